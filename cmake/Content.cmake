@@ -1,0 +1,17 @@
+# Bakes a folder of sources into <build folder>/<name>. `bake` skips what is up to date.
+function(yard_content name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
+  set(stamp ${PROJECT_BINARY_DIR}/${name}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND bake ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS bake ${sources}
+    COMMENT "Baking ${folder}")
+  add_custom_target(bake-${name} ALL DEPENDS ${stamp})
+endfunction()
+
+if(TARGET bake)
+  yard_content(content assets)
+  yard_content(test-content tests/content)
+endif()

@@ -1,0 +1,13 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+yard_executable(tests SOURCES ${test_sources}
+  LIBRARIES baking playtesting GTest::gmock PkgConfig::Sdl nlohmann_json::nlohmann_json)
+target_include_directories(tests PRIVATE tests)
+# Tests spend their time in the game's code, so their own is compiled for a quick build.
+target_compile_options(tests PRIVATE -O0)
+set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS
+  "YARD_SOURCE_FOLDER=\"${PROJECT_SOURCE_DIR}\";YARD_BUILD_FOLDER=\"${PROJECT_BINARY_DIR}\"")
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
