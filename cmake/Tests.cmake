@@ -1,10 +1,13 @@
 find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 include(GoogleTest)
 enable_testing()
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 yard_executable(tests SOURCES ${test_sources}
-  LIBRARIES baking playtesting GTest::gmock PkgConfig::Sdl nlohmann_json::nlohmann_json)
+  LIBRARIES baking playtesting GTest::gmock PkgConfig::Sdl nlohmann_json::nlohmann_json
+            PkgConfig::HttpServer OpenSSL::SSL)
 target_include_directories(tests PRIVATE tests)
 # Tests spend their time in the game's code, so their own is compiled for a quick build.
 target_compile_options(tests PRIVATE -O0)

@@ -1,0 +1,64 @@
+#include "engine/platform/Files.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#include "engine/platform/FileDescriptor.h"
+
+namespace yard {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Require(bool succeeded) {
+  if (!succeeded) throw std::system_error(errno, std::generic_category());
+}
+
+void WriteDurably(const fs::path& file, std::string_view text) {
+  const FileDescriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+  Require(output.IsOpen());
+  while (!text.empty()) {
+    const ssize_t written = write(output.Number(), text.data(), text.size());
+    Require(written >= 0 || errno == EINTR);
+    if (written > 0) text.remove_prefix(static_cast<size_t>(written));
+  }
+  Require(fdatasync(output.Number()) == 0);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSmallFile(const fs::path& file, size_t maxBytes) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(file, error);
+  if (error || size > maxBytes) return std::nullopt;
+
+  std::string text(size, '\0');
+  std::ifstream input(file, std::ios::binary);
+  if (!input.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return text;
+}
+
+void ReplaceFile(const fs::path& file, std::string_view text) {
+  const fs::path draft = file.string() + ".new";
+  try {
+    WriteDurably(draft, text);
+    Require(rename(draft.c_str(), file.c_str()) == 0);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+fs::path NameForDamaged(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    fs::path name = file;
+    name.replace_extension(fmt::format(".damaged-{}{}", number, file.extension().string()));
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(name, error))) return name;
+  }
+}
+
+}  // namespace yard

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace yard {
+
+/// Nothing when the file is missing, unreadable, not a plain file or longer than `maxBytes`.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, size_t maxBytes);
+
+/// Whenever the process or the machine stops, `file` holds all of its old text or all of the new.
+/// Throws std::system_error, leaving the old text.
+void ReplaceFile(const std::filesystem::path& file, std::string_view text);
+
+/// The first of "name.damaged-1.ext", "name.damaged-2.ext", ... beside `file` that is not taken.
+std::filesystem::path NameForDamaged(const std::filesystem::path& file);
+
+}  // namespace yard

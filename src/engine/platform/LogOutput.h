@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Log.h"
+
+namespace spdlog {
+class logger;
+}
+
+namespace yard {
+
+/// For as long as it lives, writes the log to a file of bounded size, and its warnings and errors
+/// to the terminal as well.
+class LogOutput {
+ public:
+  explicit LogOutput(const std::filesystem::path& file);
+
+ private:
+  std::shared_ptr<spdlog::logger> logger;
+  LogListener listener;
+};
+
+}  // namespace yard

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/platform/Preferences.h"
+#include "playtest/harness/TemporaryFolder.h"
+#include "support/ExpectedErrors.h"
+
+namespace yard {
+namespace {
+
+constexpr char kStore[] = "preferences.json";
+
+/// While it lives, a file cannot grow beyond a few bytes.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{8, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, usualHandler);
+  }
+
+ private:
+  rlimit usual{};
+  sighandler_t usualHandler = signal(SIGXFSZ, SIG_IGN);
+};
+
+class PreferencesTest : public testing::Test {
+ protected:
+  Preferences Open() const { return Preferences(folder.Path()); }
+  void Save(const std::string& name) const {
+    Preferences preferences = Open();
+    preferences.SetString("Name", name);
+    ASSERT_TRUE(preferences.Flush());
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(PreferencesTest, KeepsWhatWasFlushedAndNothingElse) {
+  Preferences first = Open();
+  first.SetString("Name", "La \"Piñata\"\n");
+  first.SetInt("Sound", -3);
+  first.Flush();
+  first.SetInt("Unflushed", 1);
+
+  const Preferences second = Open();
+  EXPECT_EQ(second.GetString("Name"), "La \"Piñata\"\n");
+  EXPECT_EQ(second.GetInt("Sound", 1), -3);
+  EXPECT_EQ(second.GetInt("Unflushed", 7), 7);
+  EXPECT_EQ(second.GetInt("Name", 7), 7);
+  EXPECT_EQ(second.GetString("Sound", "none"), "none");
+  EXPECT_FALSE(second.WasDamaged());
+}
+
+TEST_F(PreferencesTest, SetsEachUnreadableStoreAsideAndUsesTheLastGoodCopy) {
+  Save("Pip");
+  const std::string damages[] = {"",
+                                 R"({"Name": "Mar)",
+                                 R"(["Name"])",
+                                 R"({"Name": null})",
+                                 R"({"Name": 1.5})",
+                                 "{\"Name\": \"\xff\"}",
+                                 R"({"Name": )" + std::string(1'000'000, '[')};
+  int count = 0;
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 20));
+    folder.Write(kStore, damage);
+
+    const Preferences preferences = Open();
+    EXPECT_TRUE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetString("Name"), "Pip");
+    EXPECT_EQ(folder.Read("preferences.damaged-" + std::to_string(++count) + ".json"), damage);
+    EXPECT_FALSE(Open().WasDamaged());
+  }
+}
+
+TEST_F(PreferencesTest, AHugeStoreIsSetAsideUnread) {
+  constexpr uintmax_t kHuge = uintmax_t{1} << 36;
+  folder.Write(kStore, "{}");
+  std::filesystem::resize_file(folder.Path() / kStore, kHuge);
+
+  EXPECT_TRUE(Open().WasDamaged());
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "preferences.damaged-1.json"), kHuge);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
+  Save("Pip");
+  Preferences preferences = Open();
+  preferences.SetString("Name", "Hexie");
+  const ExpectedErrors errors;
+
+  const bool wasSaved = (FullDisk(), preferences.Flush());
+  EXPECT_FALSE(wasSaved);
+  EXPECT_TRUE(errors.Mention("Could not save"));
+  EXPECT_EQ(Open().GetString("Name"), "Pip");
+
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(Open().GetString("Name"), "Hexie");
+}
+
+TEST_F(PreferencesTest, ADamagedTextIsNotOverwrittenUntilItHasBeenKept) {
+  Save("Pip");
+  folder.Write(kStore, R"({"Name": "a long scribble"})");
+  Preferences preferences = Open();
+  const ExpectedErrors errors;
+  {
+    const FullDisk full;
+    preferences.SetAside("Name");
+  }
+  preferences.SetString("Name", preferences.GetLastGoodString("Name"));
+  EXPECT_TRUE(preferences.Flush());
+
+  EXPECT_EQ(folder.Read("Name.damaged-1.txt"), "a long scribble");
+  EXPECT_EQ(Open().GetString("Name"), "Pip");
+}
+
+TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeSave) {
+  const std::string names[] = {std::string(20'000, 'a'), std::string(30'000, 'b')};
+  Save(names[0]);
+  for (useconds_t delay = 0; delay < 8000; delay += 250) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (size_t turn = 0; saver == 0; ++turn) Save(names[turn % 2]);
+    usleep(delay);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    const Preferences preferences = Open();
+    ASSERT_FALSE(preferences.WasDamaged());
+    const std::string name = preferences.GetString("Name");
+    ASSERT_TRUE(name == names[0] || name == names[1]);
+  }
+}
+
+}  // namespace
+}  // namespace yard

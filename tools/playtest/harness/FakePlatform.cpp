@@ -1,0 +1,41 @@
+#include "playtest/harness/FakePlatform.h"
+
+#include <fmt/chrono.h>
+
+#include <utility>
+
+namespace yard {
+namespace {
+
+class FakeRequest final : public HttpRequest {
+ public:
+  explicit FakeRequest(HttpResponse response) : response(std::move(response)) {}
+
+  bool IsDone() override { return std::exchange(wasAsked, true); }
+  const HttpResponse& Response() const override { return response; }
+
+ private:
+  HttpResponse response;
+  bool wasAsked = false;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpRequest> FakeHttpClient::Get(const std::string& url, float /*timeoutSeconds*/) {
+  requestedUrls.push_back(url);
+  return std::make_unique<FakeRequest>(TakeResponse());
+}
+
+HttpResponse FakeHttpClient::TakeResponse() {
+  if (!nextResponses.empty()) {
+    HttpResponse response = std::move(nextResponses.front());
+    nextResponses.erase(nextResponses.begin());
+    return response;
+  }
+  if (!device.IsNetworkReachable()) return {.error = "The device is offline"};
+
+  const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(clock.UtcNow()));
+  return {.status = 200, .headers = {{"date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", now)}}};
+}
+
+}  // namespace yard
