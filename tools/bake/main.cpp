@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "bake/BakeJson.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: bake ASSETS_FOLDER CONTENT_FOLDER\n", stderr);
+    return EXIT_FAILURE;
+  }
+  try {
+    const std::filesystem::path assets = argv[1];
+    const std::filesystem::path content = argv[2];
+    std::filesystem::create_directories(content);
+
+    // What is referred to comes before what refers to it.
+    yard::CopyJson(assets, content);
+    yard::CheckTemplates(content);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bake: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
