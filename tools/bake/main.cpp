@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "bake/BakeJson.h"
+#include "bake/sound/BakeSounds.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(content);
 
     // What is referred to comes before what refers to it.
+    yard::BakeSounds(assets, content);
     yard::CopyJson(assets, content);
     yard::CheckTemplates(content);
     return EXIT_SUCCESS;

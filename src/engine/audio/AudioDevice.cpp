@@ -56,7 +56,7 @@ Mix_Chunk* AudioDevice::EffectFor(const SoundClip& clip) {
   const auto [entry, isNew] = effects.try_emplace(clip.name, nullptr, Mix_FreeChunk);
   if (isNew) {
     entry->second.reset(Mix_LoadWAV(clip.file.c_str()));
-    if (!entry->second) LogError("Cannot load {}: {}", clip.file.string(), Mix_GetError());
+    if (!entry->second) LogError("Cannot load {}: {}", clip.file, Mix_GetError());
   }
   return entry->second.get();
 }
@@ -76,7 +76,7 @@ void AudioDevice::PlayMusic(const SoundClip& clip, float volume) {
   SetMusicVolume(volume);
   music.reset(Mix_LoadMUS(clip.file.c_str()));
   if (!music || Mix_PlayMusic(music.get(), kForever) != 0) {
-    LogError("Cannot play {}: {}", clip.file.string(), Mix_GetError());
+    LogError("Cannot play {}: {}", clip.file, Mix_GetError());
   }
 }
 

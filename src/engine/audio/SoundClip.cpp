@@ -1,23 +1,25 @@
 #include "engine/audio/SoundClip.h"
 
+#include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "engine/audio/WaveHeader.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
 
 namespace yard {
 
-SoundClip SoundClip::Read(const std::filesystem::path& content, std::string_view name) {
-  const std::filesystem::path file = content / "sounds" / (std::string(name) + ".wav");
+SoundClip SoundClip::Load(Resources& resources, std::string_view name) {
+  const std::string file = resources.FullPath(fmt::format("sounds/{}.wav", name));
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("Missing sound " + file.string());
+  if (!stream) throw ContentError("{}: the sound is missing", file);
 
   WaveHeader header;
   stream.read(reinterpret_cast<char*>(&header), sizeof header);
   if (!stream || header.channels == 0 ||
       header != WaveHeader::For(header.channels, header.dataBytes) ||
       std::filesystem::file_size(file) != sizeof header + header.dataBytes) {
-    throw std::runtime_error("Damaged sound " + file.string());
+    throw ContentError("{}: the sound is damaged", file);
   }
   return {std::string(name), file,
           static_cast<float>(header.dataBytes) / static_cast<float>(header.bytesPerSecond)};

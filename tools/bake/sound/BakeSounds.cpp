@@ -1,10 +1,9 @@
 #include "bake/sound/BakeSounds.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "bake/Files.h"
 #include "bake/sound/Synthesiser.h"
 
 namespace yard {
@@ -13,19 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when a change to the synthesiser alters what existing recipes sound like.
-constexpr std::string_view kSynthesiserVersion = "1";
-
-/// Empty if the file is missing.
-std::string ReadFile(const fs::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& file, std::string_view bytes) {
-  std::ofstream stream(file, std::ios::binary);
-  if (!(stream << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
-}
+constexpr int kSynthesiserVersion = 1;
 
 std::string EncodeWave(const std::vector<Signal>& channels) {
   std::vector<int16_t> samples;
@@ -43,14 +30,10 @@ std::string EncodeWave(const std::vector<Signal>& channels) {
 void BakeSound(const fs::path& source, const fs::path& folder) {
   const fs::path wave = folder / source.filename().replace_extension(".wav");
   const fs::path stamp = folder / source.filename().replace_extension(".stamp");
-  const std::string text = ReadFile(source);
-  const std::string hash =
-      std::to_string(std::hash<std::string>{}(std::string(kSynthesiserVersion) + text));
-  if (fs::exists(wave) && ReadFile(stamp) == hash) return;
-
-  fs::remove(stamp);
-  WriteFile(wave, EncodeWave(Synthesise(ParseRecipe(text))));
-  WriteFile(stamp, hash);
+  const std::string text = Contents(source);
+  if (!fs::exists(wave)) fs::remove(stamp);
+  BakeIfChanged(stamp, kSynthesiserVersion, text,
+                [&] { WriteFile(wave, EncodeWave(Synthesise(ParseRecipe(text)))); });
 }
 
 }  // namespace
