@@ -1,11 +1,10 @@
-#include "engine/audio/SoundManager.h"
-
 #include <gmock/gmock.h>
 
 #include <functional>
 #include <thread>
 
 #include "engine/audio/Limiter.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/content/Resources.h"
 #include "playtest/harness/TemporaryFolder.h"
 #include "support/Folders.h"
@@ -28,7 +27,9 @@ class SoundManagerTest : public testing::Test {
     const ScopedVariable delay("SDL_DISKAUDIODELAY", "2");
     {
       SoundManager audible(AudioOutput::Speakers);
+      audible.SetPaused(true);  // So that everything starts together, however busy the machine.
       play(audible);
+      audible.SetPaused(false);
       const auto wanted = std::filesystem::file_size(file) + kSampleRate * sizeof(float);
       while (std::filesystem::file_size(file) < wanted) std::this_thread::yield();
     }

@@ -1,7 +1,6 @@
-#include "bake/sound/BakeSounds.h"
-
 #include <gmock/gmock.h>
 
+#include "bake/sound/BakeSounds.h"
 #include "bake/sound/Mastering.h"
 #include "bake/sound/Score.h"
 #include "bake/sound/Synthesiser.h"
@@ -96,7 +95,8 @@ TEST(SynthesiserTest, EveryPitchedWaveIsInTune) {
 }
 
 TEST(SynthesiserTest, TheLastNoteOfASongRingsOnOverItsStart) {
-  const Signal left = Synthesise(ParseRecipe(SongWith(R"([". . . A2"])", R"({"organ": "riff"})")))[0];
+  const Signal left =
+      Synthesise(ParseRecipe(SongWith(R"([". . . A2"])", R"({"organ": "riff"})")))[0];
   ASSERT_EQ(left.size(), ToFrames(2));
   EXPECT_GT(Peak(Signal(left.begin(), left.begin() + 500)), 0.01f);
   const float stepBefore = left.back() - left[left.size() - 2];
