@@ -17,6 +17,10 @@ BOOST_DESCRIBE_ENUM(TextAlign, Left, Center, Right)
 enum class TextVerticalAlign { Top, Middle, Bottom };
 BOOST_DESCRIBE_ENUM(TextVerticalAlign, Top, Middle, Bottom)
 
+/// How much of the spare room is left of the text, and how much below it.
+constexpr float ShareBefore(TextAlign align) { return static_cast<float>(align) / 2; }
+constexpr float ShareBelow(TextVerticalAlign align) { return 1 - static_cast<float>(align) / 2; }
+
 inline constexpr Color kInk{0x1d / 255.0f, 0x16 / 255.0f, 0x33 / 255.0f, 1};
 
 /// How a text looks. Sizes are in the units it is drawn in.
