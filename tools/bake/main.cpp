@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "bake/BakeJson.h"
+#include "bake/art/BakeArt.h"
 #include "bake/sound/BakeSounds.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(content);
 
     // What is referred to comes before what refers to it.
+    yard::BakeArt(assets, content);
     yard::BakeSounds(assets, content);
     yard::CopyJson(assets, content);
     yard::CheckTemplates(content);

@@ -55,7 +55,8 @@ void Painter::DrawLine(const Affine& at, std::span<const LinePoint> points, cons
   const auto pixel = [&](size_t i) { return toPixels.Point(points[i].position); };
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec2 middle = pixel(i);
-    const Vec2 side = Mitre(pixel(i > 0 ? i - 1 : i), middle, pixel(std::min(i + 1, points.size() - 1)));
+    const Vec2 side =
+        Mitre(pixel(i > 0 ? i - 1 : i), middle, pixel(std::min(i + 1, points.size() - 1)));
     const float width = points[i].width * scale;
     const float solid = std::max(width - kFeather, 0.0f) / 2;
 

@@ -89,13 +89,16 @@ void Painter::DrawPart(const Sprite& sprite, const Affine& at, const Rect& area,
   if (paint.tint.a <= 0 || !IsInSight(toPixels, crop)) return;
 
   const Sprite::Border& border = sprite.border;
-  const Cuts x(area.min.x, area.max.x, sprite.bounds.Width(), border.left, border.right, borderScale);
-  const Cuts y(area.min.y, area.max.y, sprite.bounds.Height(), border.bottom, border.top, borderScale);
+  const Cuts x(area.min.x, area.max.x, sprite.bounds.Width(), border.left, border.right,
+               borderScale);
+  const Cuts y(area.min.y, area.max.y, sprite.bounds.Height(), border.bottom, border.top,
+               borderScale);
   const Stamp stamp = Prepare(sprite, toPixels, {x.scale, y.scale}, paint);
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
       stamp.Add({{x.drawn[column], y.drawn[row]}, {x.drawn[column + 1], y.drawn[row + 1]}},
-                {{x.source[column], y.source[row]}, {x.source[column + 1], y.source[row + 1]}}, crop);
+                {{x.source[column], y.source[row]}, {x.source[column + 1], y.source[row + 1]}},
+                crop);
     }
   }
 }
@@ -106,12 +109,24 @@ void Painter::DrawFilled(const Sprite& sprite, const Affine& at, const Rect& are
   amount = std::min(amount, 1.0f);
   Rect part = kWhole;
   switch (mode) {
-    case FillMode::FromLeft: part.max.x = amount; break;
-    case FillMode::FromRight: part.min.x = 1 - amount; break;
-    case FillMode::FromBottom: part.max.y = amount; break;
-    case FillMode::FromTop: part.min.y = 1 - amount; break;
-    case FillMode::Clockwise: DrawRoundFill(sprite, at, area, -amount, paint); return;
-    case FillMode::CounterClockwise: DrawRoundFill(sprite, at, area, amount, paint); return;
+    case FillMode::FromLeft:
+      part.max.x = amount;
+      break;
+    case FillMode::FromRight:
+      part.min.x = 1 - amount;
+      break;
+    case FillMode::FromBottom:
+      part.max.y = amount;
+      break;
+    case FillMode::FromTop:
+      part.min.y = 1 - amount;
+      break;
+    case FillMode::Clockwise:
+      DrawRoundFill(sprite, at, area, -amount, paint);
+      return;
+    case FillMode::CounterClockwise:
+      DrawRoundFill(sprite, at, area, amount, paint);
+      return;
   }
   DrawPart(sprite, at, area, part, paint, borderScale);
 }

@@ -1,10 +1,6 @@
 #include "engine/render/Sprite.h"
 
-#include <fmt/core.h>
-
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include "engine/content/Resources.h"
 
 namespace yard {
 namespace {
@@ -12,28 +8,39 @@ namespace {
 /// Enlarging a level this much cannot be seen, and saves loading one four times as large.
 constexpr float kUnseenEnlargement = 1.1f;
 
-Rect ReadRect(const nlohmann::json& numbers) {
-  return {{numbers.at(0), numbers.at(1)}, {numbers.at(2), numbers.at(3)}};
-}
+// What `bake` writes for each sprite.
+struct LevelIndex {
+  float density = 1;
+  std::string page;
+  Rect uv;
+};
+BOOST_DESCRIBE_STRUCT(LevelIndex, (), (density, page, uv))
+
+struct SpriteIndex {
+  Rect bounds;
+  std::array<float, 4> border{};
+  bool tile = false;
+  bool opaque = false;
+  std::vector<LevelIndex> levels;
+};
+BOOST_DESCRIBE_STRUCT(SpriteIndex, (), (bounds, border, tile, opaque, levels))
 
 }  // namespace
 
-Sprite Sprite::Load(const std::filesystem::path& content, std::string_view name) {
-  const std::filesystem::path file = content / "art" / fmt::format("{}.json", name);
-  std::ifstream stream(file);
-  if (!stream) throw std::runtime_error(fmt::format("there is no sprite \"{}\"", name));
-
-  const auto index = nlohmann::json::parse(stream);
-  const auto& border = index.at("border");
+Sprite Sprite::Load(Resources& resources, std::string_view name) {
+  const auto index = resources.ReadFile<SpriteIndex>(kFolder, name);
+  const auto& [left, top, right, bottom] = index.border;
   Sprite sprite{.name = std::string(name),
-                .bounds = ReadRect(index.at("bounds")),
-                .border = {border.at(0), border.at(1), border.at(2), border.at(3)},
-                .tile = index.at("tile"),
-                .opaque = index.at("opaque")};
-  for (const auto& level : index.at("levels")) {
-    const std::string page = file.parent_path() / level.at("page").get<std::string>();
-    sprite.levels.push_back(
-        {level.at("density"), page, std::hash<std::string>{}(page), ReadRect(level.at("uv"))});
+                .bounds = index.bounds,
+                .border = {left, top, right, bottom},
+                .tile = index.tile,
+                .opaque = index.opaque};
+
+  std::string folder = resources.FullPath(Resources::JsonFile(kFolder, name));
+  folder.erase(folder.rfind('/') + 1);
+  for (const LevelIndex& level : index.levels) {
+    const std::string page = folder + level.page;
+    sprite.levels.push_back({level.density, page, std::hash<std::string>{}(page), level.uv});
   }
   return sprite;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,8 @@
 #include "engine/base/Math.h"
 
 namespace yard {
+
+class Resources;
 
 /// Sprites are drawn in SVG units, and a hundred of those make one unit of the arena.
 inline constexpr float kSvgUnitsPerArenaUnit = 100;
@@ -33,8 +34,10 @@ struct Sprite {
     Rect uv;  ///< Where the corners of `bounds` are on the page, whose rows run downwards.
   };
 
+  static constexpr std::string_view kFolder = "art";
+
   /// Throws when there is no such sprite.
-  static Sprite Load(const std::filesystem::path& content, std::string_view name);
+  static Sprite Load(Resources& resources, std::string_view name);
 
   bool IsSliced() const { return border != Border{}; }
   /// The smallest level that is still sharp at this many pixels for an SVG unit.

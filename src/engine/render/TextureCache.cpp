@@ -12,8 +12,9 @@ constexpr int kFramesBetweenSweeps = 30;
 
 TextureCache::Entry Upload(SDL_Renderer* renderer, const TextureCache::Source& source) {
   const Picture& picture = source.picture;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height());
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                        picture.Width(), picture.Height());
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_UpdateTexture(texture, nullptr, picture.Pixels().data(), picture.Width() * 4);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -43,7 +43,8 @@ void CopyWithRing(const Picture& picture, Picture& page, const Slot& slot) {
   for (int y = 0; y < picture.Height() + 2 * kRing; ++y) {
     const size_t sourceRow = std::clamp(y - kRing, 0, picture.Height() - 1);
     const auto from = picture.Pixels().subspan(sourceRow * picture.Width(), picture.Width());
-    auto to = page.Pixels().subspan(static_cast<size_t>(slot.y + y) * page.Width() + slot.x).begin();
+    auto to =
+        page.Pixels().subspan(static_cast<size_t>(slot.y + y) * page.Width() + slot.x).begin();
     to = std::fill_n(to, kRing, from.front());
     to = std::copy(from.begin(), from.end(), to);
     std::fill_n(to, kRing, from.back());
@@ -63,7 +64,9 @@ Atlas::Atlas(std::span<const Picture> pictures) {
   for (const size_t i : order) {
     for (Slot& slot = slots[i];; ++slot.page) {
       if (slot.page == shelves.size()) shelves.emplace_back();
-      if (shelves[slot.page].Take(pictures[i].Width() + 2 * kRing, pictures[i].Height() + 2 * kRing, slot)) break;
+      if (shelves[slot.page].Take(pictures[i].Width() + 2 * kRing, pictures[i].Height() + 2 * kRing,
+                                  slot))
+        break;
     }
   }
 

@@ -46,7 +46,8 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 void Bake(const Job& job, const std::string& shared) {
   const std::string svg = Contents(job.source);
-  const std::string stamp = fmt::format("{} {:x}", kFormatVersion, std::hash<std::string>{}(shared + svg));
+  const std::string stamp =
+      fmt::format("{} {:x}", kFormatVersion, std::hash<std::string>{}(shared + svg));
   if (Contents(job.folder / kStampName) == stamp) return;
 
   const Sheet sheet(svg, shared);

@@ -24,7 +24,9 @@ std::vector<float> Densities(const Sheet& sheet) {
 }
 
 std::vector<Vec2> PixelSizes(const Symbol& symbol, const std::vector<float>& densities) {
-  const auto side = [](float pixels) { return std::clamp(std::round(pixels), 1.0f, Atlas::kLongestSide); };
+  const auto side = [](float pixels) {
+    return std::clamp(std::round(pixels), 1.0f, Atlas::kLongestSide);
+  };
   std::vector<Vec2> sizes;
   for (const float density : densities) {
     const Vec2 exact = symbol.viewBox.Size() * density;
@@ -47,9 +49,10 @@ void WriteIndex(const std::filesystem::path& folder, const Symbol& symbol, bool 
   const Rect& box = symbol.viewBox;
   const Sprite::Border& border = symbol.border;
   auto file = fmt::output_file((folder / (symbol.id + ".json")).string());
-  file.print(R"({{"bounds": {}, "border": [{}, {}, {}, {}], "tile": {}, "opaque": {}, "levels": [{}]}})",
-             JsonOf({{box.min.x, -box.max.y}, {box.max.x, -box.min.y}}), border.left, border.top,
-             border.right, border.bottom, symbol.tile, opaque, fmt::join(levels, ", "));
+  file.print(
+      R"({{"bounds": {}, "border": [{}, {}, {}, {}], "tile": {}, "opaque": {}, "levels": [{}]}})",
+      JsonOf({{box.min.x, -box.max.y}, {box.max.x, -box.min.y}}), border.left, border.top,
+      border.right, border.bottom, symbol.tile, opaque, fmt::join(levels, ", "));
   file.close();
 }
 
@@ -76,7 +79,8 @@ void BakeSheet(const Sheet& sheet, const std::filesystem::path& folder) {
     for (size_t i = 0; i < symbols.size(); ++i) {
       const Atlas::Place& place = atlas.places[i];
       levelsBySymbol[i].push_back(fmt::format(R"({{"density": {}, "page": "{}", "uv": {}}})",
-                                              densities[level], pageName(place.page), JsonOf(place.uv)));
+                                              densities[level], pageName(place.page),
+                                              JsonOf(place.uv)));
     }
   }
 

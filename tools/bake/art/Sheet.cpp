@@ -43,7 +43,8 @@ std::array<float, 4> FourNumbers(pugi::xml_node symbol, const char* attribute) {
   std::istringstream stream(text);
   std::array<float, 4> numbers{};
   for (float& number : numbers) stream >> number;
-  if (!stream) Fail(symbol.attribute("id").value(), fmt::format("{} needs four numbers", attribute));
+  if (!stream)
+    Fail(symbol.attribute("id").value(), fmt::format("{} needs four numbers", attribute));
   return numbers;
 }
 
@@ -58,7 +59,8 @@ Symbol ReadSymbol(pugi::xml_node node) {
   if (node.attribute("data-border")) {
     const auto [left, top, right, bottom] = FourNumbers(node, "data-border");
     symbol.border = {left, top, right, bottom};
-    if (std::min({left, top, right, bottom}) < 0 || left + right >= width || top + bottom >= height) {
+    if (std::min({left, top, right, bottom}) < 0 || left + right >= width ||
+        top + bottom >= height) {
       Fail(symbol.id, "its data-border leaves no middle");
     }
   }
@@ -108,7 +110,8 @@ Sheet::Sheet(const std::string& svg, const std::string& shared) {
   // The sheet overrides what is shared: the last style wins, but the first of two equal ids.
   std::ostringstream stream;
   const auto copy = [&](const pugi::xml_document& document, const char* nodes) {
-    for (const auto& found : document.select_nodes(nodes)) found.node().print(stream, "", pugi::format_raw);
+    for (const auto& found : document.select_nodes(nodes))
+      found.node().print(stream, "", pugi::format_raw);
   };
   copy(common, "/svg/style");
   copy(own, "/svg/*");

@@ -38,13 +38,15 @@ std::string Configuration() {
   return fmt::format(R"(<fontconfig>{}
     <cachedir>/var/cache/fontconfig</cachedir><cachedir prefix="xdg">fontconfig</cachedir>
     <selectfont><acceptfont>{}</acceptfont><rejectfont><glob>*.*</glob></rejectfont></selectfont>
-    </fontconfig>)", folders, accepted);
+    </fontconfig>)",
+                     folders, accepted);
 }
 
 PangoContext* NewContext() {
   const std::string configuration = Configuration();
   FcConfig* config = FcConfigCreate();
-  FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration.c_str()), FcTrue);
+  FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration.c_str()),
+                                 FcTrue);
   FcConfigBuildFonts(config);
   // Or Pango would have the player's own configuration loaded as well.
   FcConfigSetCurrent(config);

@@ -32,9 +32,9 @@ void Text::Set(std::string_view newString, const TextStyle& newStyle, Vec2 newBo
   const Color& fill = style.color;
   const Color& ink = style.outlineColor;
   key = MixedHash(hash(string), hash(language));
-  for (const float value : {style.size, style.minSize, fill.r, fill.g, fill.b, style.outline,
-                            style.shadow, ink.r, ink.g, ink.b, ink.a, ShareBefore(style.align),
-                            style.wrap ? 1.0f : 0.0f, box.x, box.y}) {
+  for (const float value :
+       {style.size, style.minSize, fill.r, fill.g, fill.b, style.outline, style.shadow, ink.r,
+        ink.g, ink.b, ink.a, ShareBefore(style.align), style.wrap ? 1.0f : 0.0f, box.x, box.y}) {
     key = MixedHash(key, std::bit_cast<uint32_t>(value));
   }
 }

@@ -55,7 +55,8 @@ bool TextLayout::Try(float fontSize, Vec2 box) {
   const float unit = fontSize / kLayoutSize / PANGO_SCALE;
   if (style.wrap && box.x > 0 && fontSize > 0) {
     constexpr float kWidest = 1e9f;  // Pango's widths are 32-bit integers.
-    pango_layout_set_width(layout.get(), static_cast<int>(std::min((box.x + kSlack) / unit, kWidest)));
+    pango_layout_set_width(layout.get(),
+                           static_cast<int>(std::min((box.x + kSlack) / unit, kWidest)));
   }
   int width = 0;
   pango_layout_get_size(layout.get(), &width, nullptr);
@@ -65,7 +66,8 @@ bool TextLayout::Try(float fontSize, Vec2 box) {
 
   // The gap below the last line need not fit.
   const float height = metrics.size.y - (kLineHeight - 1) * fontSize;
-  return (box.x <= 0 || metrics.size.x <= box.x + kSlack) && (box.y <= 0 || height <= box.y + kSlack);
+  return (box.x <= 0 || metrics.size.x <= box.x + kSlack) &&
+         (box.y <= 0 || height <= box.y + kSlack);
 }
 
 }  // namespace yard

@@ -76,7 +76,9 @@ Picture TextLayout::Render(float scale, Rect& area) const {
     float x = (block.x - FromPango(extent.width)) * ShareBefore(style.align);
     for (GSList* items = line->runs; items; items = items->next) {
       auto* glyphs = static_cast<PangoGlyphItem*>(items->data);
-      runs.push_back({glyphs, {x, baseline}, content.ColorAt(glyphs->item->offset),
+      runs.push_back({glyphs,
+                      {x, baseline},
+                      content.ColorAt(glyphs->item->offset),
                       Thickening(glyphs->item->analysis.font) * kLayoutSize});
       const Rect own = InkOf(runs.back());
       const Vec2 grown{runs.back().thickening, runs.back().thickening};
@@ -90,7 +92,8 @@ Picture TextLayout::Render(float scale, Rect& area) const {
   const float drop = style.shadow * kLayoutSize;
   ink = {ink.min - Vec2{outline, outline}, ink.max + Vec2{outline, outline + drop}};
   // A clear pixel on each side, and one more for rounding.
-  const float pixels = std::min(scale * unit, (kMostPixels - 4) / std::max(ink.Width(), ink.Height()));
+  const float pixels =
+      std::min(scale * unit, (kMostPixels - 4) / std::max(ink.Width(), ink.Height()));
   const Rect frame{{std::floor(ink.min.x * pixels) - 1, std::floor(ink.min.y * pixels) - 1},
                    {std::ceil(ink.max.x * pixels) + 1, std::ceil(ink.max.y * pixels) + 1}};
   area = Affine::Scaling(Vec2{unit, -unit} / pixels).Around(frame);
