@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "bake/Files.h"
 #include "bake/art/BakeSheet.h"
 
 namespace yard {
@@ -26,13 +25,6 @@ struct Job {
   std::string fault;
 };
 
-/// Empty when there is no such file.
-std::string Contents(const fs::path& file) {
-  std::ostringstream contents;
-  contents << std::ifstream(file).rdbuf();
-  return contents.str();
-}
-
 /// Sorted. A folder that does not exist has none.
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -46,17 +38,14 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 void Bake(const Job& job, const std::string& shared) {
   const std::string svg = Contents(job.source);
-  const std::string stamp =
-      fmt::format("{} {:x}", kFormatVersion, std::hash<std::string>{}(shared + svg));
-  if (Contents(job.folder / kStampName) == stamp) return;
-
-  const Sheet sheet(svg, shared);
-  // Folders stay: they belong to other sheets, as Maps/Snow does beside Maps.svg.
-  for (const auto& entry : fs::directory_iterator(job.folder)) {
-    if (entry.is_regular_file()) fs::remove(entry);
-  }
-  BakeSheet(sheet, job.folder);
-  std::ofstream(job.folder / kStampName) << stamp;
+  BakeIfChanged(job.folder / kStampName, kFormatVersion, shared + svg, [&] {
+    const Sheet sheet(svg, shared);
+    // Folders stay: they belong to other sheets, as Maps/Snow does beside Maps.svg.
+    for (const auto& entry : fs::directory_iterator(job.folder)) {
+      if (entry.is_regular_file()) fs::remove(entry);
+    }
+    BakeSheet(sheet, job.folder);
+  });
 }
 
 void BakeInParallel(std::vector<Job>& jobs, const std::string& shared) {
