@@ -5,6 +5,8 @@ function(yard_content name folder)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND bake ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${PROJECT_BINARY_DIR}/${name}
+            -P ${PROJECT_SOURCE_DIR}/cmake/Manifest.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS bake ${sources}
     COMMENT "Baking ${folder}")

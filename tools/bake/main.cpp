@@ -4,6 +4,7 @@
 
 #include "bake/BakeJson.h"
 #include "bake/art/BakeArt.h"
+#include "bake/art/BakeIcon.h"
 #include "bake/sound/BakeSounds.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
     // What is referred to comes before what refers to it.
     yard::BakeArt(assets, content);
+    yard::BakeIcon(assets, content);
     yard::BakeSounds(assets, content);
     yard::CopyJson(assets, content);
     yard::CheckTemplates(content);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/application/Application.h"
+
+namespace yard {
+
+/// Brawl Yard Champions: the one place where the layers are wired together.
+class Game {
+ public:
+  static constexpr char kTitle[] = "Brawl Yard Champions";
+  /// Names the executable, the data folder and the installed content.
+  static constexpr char kName[] = "brawlyard";
+
+  /// The loading scene comes up in the first frame.
+  explicit Game(const Environment& environment);
+
+  Application& GetApplication() { return application; }
+
+ private:
+  Application application;
+};
+
+}  // namespace yard

@@ -1,0 +1,56 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <random>
+
+#include "app/Game.h"
+#include "engine/application/ContentFolder.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/LogOutput.h"
+
+namespace yard {
+namespace {
+
+void Play() {
+  const std::filesystem::path content = FindContent(ProgramFolder(), Game::kName);
+  const std::filesystem::path icon = content / "icon.png";
+  DataFolder dataFolder(DataFolder::Locate(Game::kName));
+  const LogOutput log(dataFolder.Path() / "game.log");
+  // Before the sound, so that on a machine with neither, the display is the only complaint.
+  auto window = std::make_unique<Window>(WindowSettings{.title = Game::kTitle, .icon = icon});
+
+  SystemClock clock;
+  DesktopDevice device;
+  CurlHttpClient http;
+  BusNotifier notifier(Game::kTitle, icon);
+  Game game({.content = content,
+             .dataFolder = dataFolder,
+             .clock = clock,
+             .device = device,
+             .http = http,
+             .notifier = notifier,
+             .seed = std::random_device()(),
+             .audio = AudioOutput::Speakers});
+  game.GetApplication().Run(std::move(window));
+}
+
+}  // namespace
+}  // namespace yard
+
+int main(int argc, char** argv) try {
+  using yard::Game;
+  CLI::App options(fmt::format("{}, a ragdoll fighting game", Game::kTitle), Game::kName);
+  options.set_version_flag("--version", fmt::format("{} {}", Game::kTitle, YARD_VERSION));
+  options.footer(
+      "Steer with W A S D, the arrow keys, the mouse or touch. F11 is full screen.\n"
+      "The save is kept in $XDG_DATA_HOME/brawlyard, by default ~/.local/share/brawlyard.");
+  CLI11_PARSE(options, argc, argv);
+  yard::Play();
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}: {}\n", yard::Game::kName, error.what());
+  return 1;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace yard {
+
+struct WindowSettings {
+  std::string title;
+  /// A PNG file.
+  std::filesystem::path icon;
+  int width = 1280;
+  int height = 720;
+  /// Draws the same pixels with no display, at exactly the size asked for.
+  bool isOffscreen = false;
+};
+
+/// The game's resizable window and its OpenGL renderer.
+class Window {
+ public:
+  /// Throws, with one line that says why, when no window can be opened.
+  explicit Window(const WindowSettings& settings);
+
+  SDL_Renderer* Renderer() const { return renderer.get(); }
+  Vec2 PixelSize() const;
+  /// The size in the units of mouse events, which on a dense display are larger than pixels.
+  Vec2 PointSize() const;
+
+  void ToggleFullscreen();
+  void Present();
+
+ private:
+  /// SDL's video system, running for as long as this lives.
+  struct Video {
+    explicit Video(bool isOffscreen);
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+  };
+
+  Video video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+};
+
+}  // namespace yard

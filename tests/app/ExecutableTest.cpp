@@ -1,0 +1,63 @@
+// The real executable, as a process of its own.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "engine/application/ContentFolder.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "playtest/harness/TemporaryFolder.h"
+
+namespace yard {
+namespace {
+
+using testing::HasSubstr;
+
+class ExecutableTest : public testing::Test {
+ protected:
+  /// Runs a shell command in which $GAME is the game, and keeps what it prints.
+  int Shell(std::string_view command) {
+    const std::string script =
+        fmt::format("cd '{}'; export XDG_DATA_HOME=$PWD; GAME='{}'; exec >output 2>&1; {}",
+                    home.Path().string(), (ProgramFolder() / "brawlyard").string(), command);
+    const int status = std::system(script.c_str());
+    output = home.Read("output");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  void ExpectRefusal(std::string_view command, const std::string& reason) {
+    EXPECT_EQ(Shell(command), 1);
+    EXPECT_THAT(output, HasSubstr(reason));
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  }
+
+  TemporaryFolder home;
+  std::string output;
+};
+
+TEST_F(ExecutableTest, SaysInOneLineWhyItCannotStart) {
+  ExpectRefusal(R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$GAME")", "no display");
+  ExpectRefusal(R"(cp "$GAME" lonely && ./lonely)", "content is missing");
+
+  const DataFolder firstCopy(home.Path() / "brawlyard");
+  ExpectRefusal(R"("$GAME")", "already running");
+}
+
+TEST_F(ExecutableTest, PlaysWithoutSoundAndQuitsInGoodOrderOnASignal) {
+  for (const char* signal : {"TERM", "INT"}) {
+    // The complaint about sound shows that the window is up. The proxy keeps requests on loopback.
+    EXPECT_EQ(Shell(fmt::format(R"(
+      SDL_AUDIODRIVER=none https_proxy=127.0.0.1:1 no_proxy= env --default-signal "$GAME" &
+      while kill -0 $! && ! grep -q 'without sound' output; do sleep 0.02; done
+      kill -{} $!; wait $!)",
+                                signal)),
+              0)
+        << output;
+    EXPECT_THAT(output, testing::Not(HasSubstr("error")));
+  }
+}
+
+}  // namespace
+}  // namespace yard
