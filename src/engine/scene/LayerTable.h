@@ -18,7 +18,7 @@ class LayerTable {
 
   /// Throws for a name that is not in the table.
   Layer Find(std::string_view name) const;
-  bool Touch(Layer a, Layer b) const { return touches[static_cast<int>(a)].Contains(b); }
+  LayerMask TouchedBy(Layer layer) const { return touches[static_cast<int>(layer)]; }
 
  private:
   std::array<std::string, kLayerCount> names;
