@@ -1,6 +1,40 @@
 #include "data/ConfigTables.h"
 
+#include "data/import/Configs.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Sprite.h"
+
 namespace yard {
+
+ConfigTables ConfigTables::Load(Resources& resources) {
+  ConfigTables tables;
+  const auto load = [&]<class Table>(Table& table, std::string_view name) {
+    table = resources.Load<Table>(name);
+  };
+  load(tables.configWeaponStats, Configs::kWeaponStats);
+  load(tables.configCharacterPrice, Configs::kCharacterPrice);
+  load(tables.configWeaponPrice, Configs::kWeaponPrice);
+  load(tables.configPetPrice, Configs::kPetPrice);
+  load(tables.configWingPrice, Configs::kWingPrice);
+  load(tables.configCharacterSkin, Configs::kCharacterSkin);
+  load(tables.configRewardProgress, Configs::kRewardProgress);
+  load(tables.configDailyReward, Configs::kDailyReward);
+  load(tables.configCurrencyIcon, Configs::kCurrencyIcon);
+  load(tables.configRewardTutorial, Configs::kRewardTutorial);
+  load(tables.configStageEnemy, Configs::kStageEnemy);
+  load(tables.configStageReward, Configs::kStageReward);
+  load(tables.configStageMilestone, Configs::kStageMilestone);
+  load(tables.configShop, Configs::kShop);
+  load(tables.configSaleOffer, Configs::kSaleOffer);
+  load(tables.configName, Configs::kFakeName);
+  load(tables.configSpinRate, Configs::kSpinRate);
+  load(tables.configSpinRateTier, Configs::kSpinRateTier);
+  load(tables.configSpinRewardCount, Configs::kSpinRewardCount);
+  load(tables.configSpinRewardTriple, Configs::kSpinRewardTriple);
+  load(tables.configRewardRanking, Configs::kRewardRanking);
+  load(tables.configSurvivalSpawn, Configs::kSurvivalSpawn);
+  return tables;
+}
 
 const ConfigItemPrice* ConfigTables::PriceTable(ItemType type) const {
   switch (type) {

@@ -6,6 +6,8 @@
 #include "bake/art/BakeArt.h"
 #include "bake/art/BakeIcon.h"
 #include "bake/sound/BakeSounds.h"
+#include "bake/tables/BakeTables.h"
+#include "bake/tables/BakeTexts.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     yard::BakeIcon(assets, content);
     yard::BakeSounds(assets, content);
     yard::CopyJson(assets, content);
+    yard::BakeTexts(assets, content);
+    yard::BakeTables(assets, content);
     yard::CheckTemplates(content);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
