@@ -31,7 +31,10 @@ void Particles::Advance(const ParticleStyle& style, const Affine& emitter, float
     if (!hasBurst) {
       hasBurst = true;
       lastOrigin = origin;
-      for (int i = 0; i < style.burst; ++i) Emit(style, from);
+      // Each in its own slice of the cone, or a small burst would be lopsided.
+      for (int i = 0; i < style.burst; ++i) {
+        Emit(style, from, (static_cast<float>(i) + random.Value()) / static_cast<float>(style.burst));
+      }
     }
     const float left = style.duration > 0 ? std::max(style.duration - elapsed, 0.0f) : seconds;
     elapsed += seconds;
@@ -41,13 +44,13 @@ void Particles::Advance(const ParticleStyle& style, const Affine& emitter, float
     // Spread along the emitter's way, or a fast one would leave clumps.
     for (int i = 1; i <= count; ++i) {
       from.origin = Lerp(lastOrigin, origin, static_cast<float>(i) / static_cast<float>(count));
-      Emit(style, from);
+      Emit(style, from, random.Value());
     }
   }
   lastOrigin = origin;
 }
 
-void Particles::Emit(const ParticleStyle& style, const Affine& from) {
+void Particles::Emit(const ParticleStyle& style, const Affine& from, float across) {
   if (static_cast<int>(particles.size()) >= style.maxParticles) return;
   const auto within = [&](Vec2 range) { return Lerp(range.x, range.y, random.Value()); };
   const auto eitherSide = [&](float width) { return (random.Value() - 0.5f) * width; };
@@ -55,7 +58,7 @@ void Particles::Emit(const ParticleStyle& style, const Affine& from) {
   const Vec2 inBox{eitherSide(style.box.x), eitherSide(style.box.y)};
   const Vec2 outwards = Vec2::FromAngle(eitherSide(360));
   const Vec2 inCircle = outwards * (style.radius * std::sqrt(random.Value()));
-  const Vec2 heading = Vec2::FromAngle(style.direction + eitherSide(style.spread));
+  const Vec2 heading = Vec2::FromAngle(style.direction + (across - 0.5f) * style.spread);
   particles.push_back(
       {.position = from.Point(inBox + inCircle),
        .velocity = from.Vector(heading * within(style.speed)),

@@ -73,7 +73,8 @@ class Particles {
     Color color;
   };
 
-  void Emit(const ParticleStyle& style, const Affine& from);
+  /// `across` is where in the cone it heads, from 0 to 1.
+  void Emit(const ParticleStyle& style, const Affine& from, float across);
 
   std::vector<Particle> particles;
   Random random{0};

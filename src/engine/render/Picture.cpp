@@ -21,12 +21,6 @@ Surface SurfaceOf(const Picture& picture) {
           cairo_surface_destroy};
 }
 
-uint32_t Pack(Color color) {
-  const auto byte = [](float channel) -> uint32_t { return ToByte(channel); };
-  const Color shade = Premultiplied(color);
-  return byte(shade.a) << 24 | byte(shade.r) << 16 | byte(shade.g) << 8 | byte(shade.b);
-}
-
 }  // namespace
 
 CairoContext DrawOn(Picture& picture) {
@@ -34,7 +28,7 @@ CairoContext DrawOn(Picture& picture) {
 }
 
 Picture::Picture(int width, int height, Color fill)
-    : width(width), height(height), pixels(static_cast<size_t>(width) * height, Pack(fill)) {}
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, Packed(fill)) {}
 
 Picture Picture::Grid(std::span<const Picture> pictures, int columns, int cellWidth) {
   const auto scaleOf = [&](const Picture& picture) {

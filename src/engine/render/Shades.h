@@ -21,4 +21,11 @@ constexpr uint8_t ToByte(float channel) {
   return channel > 0 ? static_cast<uint8_t>((static_cast<int>(channel * 510) + 1) / 2) : 0;
 }
 
+/// As a pixel of a picture.
+constexpr uint32_t Packed(Color color) {
+  const auto byte = [](float channel) -> uint32_t { return ToByte(channel); };
+  const Color shade = Premultiplied(color);
+  return byte(shade.a) << 24 | byte(shade.r) << 16 | byte(shade.g) << 8 | byte(shade.b);
+}
+
 }  // namespace yard

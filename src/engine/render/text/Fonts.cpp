@@ -20,7 +20,7 @@ struct Face {
 
 /// In the order in which they are asked for a glyph.
 constexpr std::array kFaces{
-    Face{"Comfortaa", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0.03f},
+    Face{"Comfortaa", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0.026f},
     Face{"Loma", "/usr/share/fonts/opentype/tlwg/Loma-Bold.otf", 0.008f},
     Face{"Noto Sans CJK", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0.006f},
 };

@@ -4,6 +4,8 @@ namespace yard {
 namespace {
 
 constexpr float kShrinkStep = 0.95f;
+/// As a share of the size. It gives back the room that thickening takes.
+constexpr float kLetterSpacing = 0.03f;
 /// Units by which a text may exceed its box, so that it fits a box of its own measured size.
 constexpr float kSlack = 0.25f;
 
@@ -13,9 +15,10 @@ std::string ValidUtf8(const std::string& text) {
   return valid.get();
 }
 
-/// Has Pango start a new run of glyphs wherever the colour changes.
-void SplitRuns(PangoLayout* layout, const ColorSpans& content) {
+/// Spaces the letters, and has Pango start a new run of glyphs wherever the colour changes.
+void SetAttributes(PangoLayout* layout, const ColorSpans& content) {
   PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(kLetterSpacing * kLayoutSize * PANGO_SCALE)));
   for (size_t i = 1; i < content.spans.size(); ++i) {
     PangoAttribute* mark = pango_attr_foreground_new(static_cast<guint16>(i), 0, 0);
     mark->start_index = static_cast<guint>(content.spans[i].start);
@@ -32,7 +35,7 @@ TextLayout::TextLayout(const Text& text)
       content(ValidUtf8(text.String()), style.color),
       layout(NewLayout(text.Language())) {
   pango_layout_set_text(layout.get(), content.plain.c_str(), -1);
-  SplitRuns(layout.get(), content);
+  SetAttributes(layout.get(), content);
   Fit(text.Box());
   metrics.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout.get());
 }

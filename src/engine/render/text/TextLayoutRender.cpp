@@ -2,6 +2,7 @@
 
 #include "engine/base/Affine.h"
 #include "engine/render/CairoContext.h"
+#include "engine/render/text/Stencil.h"
 #include "engine/render/text/TextLayout.h"
 
 namespace yard {
@@ -11,8 +12,6 @@ namespace {
 constexpr float kBaselineDrop = 0.37f;
 /// The longest side of a texture that every graphics device takes.
 constexpr float kMostPixels = 4096;
-/// Pixels by which a curve may be off. Stroking is most of the work, and grows with precision.
-constexpr double kTolerance = 0.15;
 
 /// Glyphs of one face and one colour. Lengths are at the layout size, with y down.
 struct Run {
@@ -31,32 +30,36 @@ Rect InkOf(const Run& run) {
   return {corner, corner + Vec2{FromPango(ink.width), FromPango(ink.height)}};
 }
 
-/// Fills the run's glyphs, grown by `spread` on every side.
-void Fill(cairo_t* cairo, const Run& run, float spread, Color color) {
-  cairo_move_to(cairo, run.origin.x, run.origin.y);
-  pango_cairo_glyph_string_path(cairo, run.glyphs->item->analysis.font, run.glyphs->glyphs);
-  cairo_set_source_rgb(cairo, color.r, color.g, color.b);
-  cairo_set_line_width(cairo, 2 * (run.thickening + spread));
-  cairo_stroke_preserve(cairo);
-  cairo_fill(cairo);
-}
+/// All the runs of one colour and thickening.
+struct Group {
+  Stencil stencil;
+  Color color;
+  float thickening;
+};
 
-/// The outline, and the shadow that is the same shape dragged down by `drop`.
-void PaintInk(cairo_t* cairo, std::span<const Run> runs, float outline, float drop, float scale,
-              Color color) {
-  cairo_push_group_with_content(cairo, CAIRO_CONTENT_ALPHA);
-  for (const Run& run : runs) Fill(cairo, run, outline, kBlack);
-  cairo_pattern_t* shape = cairo_pop_group(cairo);
+/// `frame` is the picture's place, at `pixels` for a unit of the layout.
+std::vector<Group> Groups(std::vector<Run> runs, const Rect& frame, float pixels) {
+  std::vector<Group> groups;
+  while (!runs.empty()) {
+    Picture shape(static_cast<int>(frame.Width()), static_cast<int>(frame.Height()));
+    const CairoContext cairo = DrawOn(shape);
+    cairo_translate(cairo.get(), -frame.min.x, -frame.min.y);
+    cairo_scale(cairo.get(), pixels, pixels);
 
-  cairo_save(cairo);
-  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
-  cairo_mask(cairo, shape);
-  if (drop > 0) {
-    cairo_translate(cairo, 0, std::round(drop * scale) / scale);
-    cairo_mask(cairo, shape);
+    const Run first = runs.front();
+    const auto isAlike = [&](const Run& run) {
+      return run.color == first.color && run.thickening == first.thickening;
+    };
+    for (const Run& run : runs) {
+      if (!isAlike(run)) continue;
+      cairo_move_to(cairo.get(), run.origin.x, run.origin.y);
+      pango_cairo_glyph_string_path(cairo.get(), run.glyphs->item->analysis.font, run.glyphs->glyphs);
+      cairo_fill(cairo.get());
+    }
+    std::erase_if(runs, isAlike);
+    groups.push_back({Stencil(shape), first.color.WithAlpha(1), first.thickening});
   }
-  cairo_restore(cairo);
-  cairo_pattern_destroy(shape);
+  return groups;
 }
 
 }  // namespace
@@ -99,14 +102,14 @@ Picture TextLayout::Render(float scale, Rect& area) const {
   area = Affine::Scaling(Vec2{unit, -unit} / pixels).Around(frame);
 
   Picture picture(static_cast<int>(frame.Width()), static_cast<int>(frame.Height()));
-  const CairoContext context = DrawOn(picture);
-  cairo_t* cairo = context.get();
-  cairo_translate(cairo, -frame.min.x, -frame.min.y);
-  cairo_scale(cairo, pixels, pixels);
-  cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_tolerance(cairo, kTolerance);
-  if (outline > 0 || drop > 0) PaintInk(cairo, runs, outline, drop, pixels, style.outlineColor);
-  for (const Run& run : runs) Fill(cairo, run, 0, run.color);
+  const std::vector<Group> groups = Groups(std::move(runs), frame, pixels);
+  for (const Group& group : groups) {
+    const float growth = (group.thickening + outline) * pixels;
+    const int rows = static_cast<int>(std::lround(drop * pixels));
+    if (rows > 0) group.stencil.Paint(picture, growth, rows, style.outlineColor);
+    if (outline > 0) group.stencil.Paint(picture, growth, 0, style.outlineColor);
+  }
+  for (const Group& group : groups) group.stencil.Paint(picture, group.thickening * pixels, 0, group.color);
   return picture;
 }
 
