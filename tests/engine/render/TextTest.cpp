@@ -1,7 +1,6 @@
 #include "engine/render/text/Text.h"
 
 #include "engine/render/text/ColorSpans.h"
-#include "engine/render/text/TextLayout.h"
 #include "support/OffscreenPainter.h"
 
 namespace yard {
@@ -24,9 +23,10 @@ TEST(TextTest, HasGlyphsForEveryScriptAndCountsThoseItLacks) {
 }
 
 TEST(TextTest, HanFormsFollowTheLanguage) {
-  const auto pixels = [](const char* language) {
-    Rect area;
-    const Picture picture = TextLayout(Made("骨直", {}, {}, language)).Render(1, area);
+  OffscreenPainter screen(64, 64);
+  const auto pixels = [&](const char* language) {
+    const Text text = Made("骨直", {}, {}, language);
+    const Picture picture = screen.Frame([&](Painter& p) { p.DrawText(text, {}, p.Visible()); });
     return std::vector(picture.Pixels().begin(), picture.Pixels().end());
   };
   EXPECT_NE(pixels("ja"), pixels("zh-cn"));
