@@ -1,31 +1,12 @@
 #include "support/OffscreenPainter.h"
 
-#include <SDL.h>
-
-#include <stdexcept>
-
 namespace yard {
 
-OffscreenPainter::OffscreenPainter(int width, int height) {
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
-  window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL);
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) throw std::runtime_error(SDL_GetError());
-  painter.emplace(renderer);
-}
-
-OffscreenPainter::~OffscreenPainter() {
-  painter.reset();
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Picture OffscreenPainter::Frame(FunctionRef<void(Painter&)> draw) {
-  painter->BeginFrame();
-  draw(*painter);
-  painter->EndFrame();
-  return painter->Capture();
+  painter.BeginFrame();
+  draw(painter);
+  painter.EndFrame();
+  return painter.Capture();
 }
 
 std::string Sketch(const Picture& picture, int columns, int rows) {

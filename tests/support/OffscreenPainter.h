@@ -2,31 +2,25 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
-
+#include "engine/application/Window.h"
 #include "engine/base/FunctionRef.h"
 #include "engine/render/Painter.h"
-
-struct SDL_Window;
 
 namespace yard {
 
 /// A painter on a real renderer that nobody sees.
 class OffscreenPainter {
  public:
-  OffscreenPainter(int width, int height);
-  ~OffscreenPainter();
-  OffscreenPainter(const OffscreenPainter&) = delete;
-  OffscreenPainter& operator=(const OffscreenPainter&) = delete;
+  OffscreenPainter(int width, int height)
+      : window({.width = width, .height = height, .isOffscreen = true}) {}
 
-  Painter* operator->() { return &*painter; }
+  Painter* operator->() { return &painter; }
   /// One frame, of what `draw` draws.
   Picture Frame(FunctionRef<void(Painter&)> draw);
 
  private:
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::optional<Painter> painter;
+  Window window;
+  Painter painter{window.Renderer()};
 };
 
 /// A letter for the middle of each cell of a grid laid over the picture, with "/" between rows:

@@ -33,7 +33,8 @@ void Particles::Advance(const ParticleStyle& style, const Affine& emitter, float
       lastOrigin = origin;
       // Each in its own slice of the cone, or a small burst would be lopsided.
       for (int i = 0; i < style.burst; ++i) {
-        Emit(style, from, (static_cast<float>(i) + random.Value()) / static_cast<float>(style.burst));
+        Emit(style, from,
+             (static_cast<float>(i) + random.Value()) / static_cast<float>(style.burst));
       }
     }
     const float left = style.duration > 0 ? std::max(style.duration - elapsed, 0.0f) : seconds;

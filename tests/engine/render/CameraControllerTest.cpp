@@ -1,7 +1,6 @@
-#include "engine/render/views/CameraController.h"
-
 #include "engine/render/views/Camera.h"
 #include "engine/render/views/CameraBoundaries.h"
+#include "engine/render/views/CameraController.h"
 #include "engine/render/views/Stage.h"
 #include "support/WorldTest.h"
 

@@ -58,7 +58,9 @@ TEST_F(PainterTest, SlicedBordersKeepTheirSizeUntilThereIsNoRoom) {
   const Sprite& frame = resources.Load<Sprite>("Swatches/frame");
   EXPECT_EQ(Drawn(8, [&](Painter& p) { p.DrawStretched(frame, {}, kFrame); }),
             "RRRRRRRR/RRRRRRRR/RBBBBBBR/RBBBBBBR/RBBBBBBR/RBBBBBBR/RBBBBBBR/RRRRRRRR");
-  const Picture narrow = screen.Frame([&](Painter& p) { p.DrawStretched(frame, {}, {{}, {8, 80}}); });
+  const Picture narrow = screen.Frame([&](Painter& p) {
+    p.DrawStretched(frame, {}, {{}, {8, 80}});
+  });
   EXPECT_EQ(Sketch(narrow, 20, 1), "RR..................");
 }
 
@@ -69,15 +71,25 @@ TEST_F(PainterTest, FillsShowPartOfTheSpriteWithoutSqueezingIt) {
       {FillMode::Clockwise, 0.7f, ".G/BW"},  {FillMode::CounterClockwise, 0.3f, "R./.."},
       {FillMode::Clockwise, 2.0f, "RG/BW"},  {FillMode::FromLeft, 0.0f, "../.."}};
   for (const auto& each : cases) {
-    const auto draw = [&](Painter& p) { p.DrawFilled(quarters, {}, kFrame, get<0>(each), get<1>(each)); };
+    const auto draw = [&](Painter& p) {
+      p.DrawFilled(quarters, {}, kFrame, get<0>(each), get<1>(each));
+    };
     EXPECT_EQ(Drawn(2, draw), get<2>(each));
   }
 }
 
 TEST_F(PainterTest, TilesScrollAndStopAtTheirArea) {
   const Rect area{{-4e5f, 20}, {60, 80}};
-  EXPECT_EQ(Drawn(4, [&](Painter& p) { p.DrawTiled(quarters, {}, area, {40, 40}); }), "RGR./BWB./RGR./....");
-  EXPECT_EQ(Drawn(4, [&](Painter& p) { p.DrawTiled(quarters, {}, area, {40, 40}, {7.5f, 0}); }), "GRG./WBW./GRG./....");
+  EXPECT_EQ(Drawn(4,
+                  [&](Painter& p) {
+                    p.DrawTiled(quarters, {}, area, {40, 40});
+                  }),
+            "RGR./BWB./RGR./....");
+  EXPECT_EQ(Drawn(4,
+                  [&](Painter& p) {
+                    p.DrawTiled(quarters, {}, area, {40, 40}, {7.5f, 0});
+                  }),
+            "GRG./WBW./GRG./....");
 }
 
 TEST_F(PainterTest, ClipsNestInTheViewsCoordinates) {
@@ -98,7 +110,9 @@ TEST_F(PainterTest, ClipsNestInTheViewsCoordinates) {
 
 TEST_F(PainterTest, LoadsOnlyTheResolutionInSightAndLetsItGo) {
   const auto bytesAfter = [&](Vec2 position, float scale) {
-    screen.Frame([&](Painter& p) { p.DrawSprite(white, Affine::From(position, 0, {scale, scale})); });
+    screen.Frame([&](Painter& p) {
+      p.DrawSprite(white, Affine::From(position, 0, {scale, scale}));
+    });
     return screen->TextureBytes();
   };
   EXPECT_EQ(bytesAfter({500, 0}, 1), 0u);

@@ -1,6 +1,5 @@
-#include "engine/render/text/Text.h"
-
 #include "engine/render/text/ColorSpans.h"
+#include "engine/render/text/Text.h"
 #include "support/OffscreenPainter.h"
 
 namespace yard {
@@ -14,8 +13,8 @@ Text Made(std::string_view string, const TextStyle& style = {}, Vec2 box = {},
 }
 
 TEST(TextTest, HasGlyphsForEveryScriptAndCountsThoseItLacks) {
-  for (const char* sample : {"Tiếng Việt ỞẬữ", "Größe ñ ç œ ã «€»", "İğış łąźę", "Русский ёЩ", "ผู้เล่น",
-                             "简体中文", "繁體中文", "한국어", "日本語のテキスト"}) {
+  for (const char* sample : {"Tiếng Việt ỞẬữ", "Größe ñ ç œ ã «€»", "İğış łąźę", "Русский ёЩ",
+                             "ผู้เล่น", "简体中文", "繁體中文", "한국어", "日本語のテキスト"}) {
     EXPECT_EQ(Made(sample).Metrics().missingGlyphs, 0) << sample;
   }
   EXPECT_EQ(Made("a אב").Metrics().missingGlyphs, 2);
@@ -48,7 +47,8 @@ TEST(TextTest, OnlyWellFormedColourTagsAreMarkup) {
 TEST(TextTest, WrapsEvenWithoutSpacesAndReportsWhatDoesNotFit) {
   const TextStyle wrapping{.size = 20, .wrap = true};
   const float line = Made("a", wrapping).Metrics().size.y;
-  for (const char* sample : {"one two three four five", "ยินดีต้อนรับสู่สนามประลองของเรา", "这是一段很长的中文句子"}) {
+  for (const char* sample :
+       {"one two three four five", "ยินดีต้อนรับสู่สนามประลองของเรา", "这是一段很长的中文句子"}) {
     const TextMetrics metrics = Made(sample, wrapping, {120, 0}).Metrics();
     EXPECT_GT(metrics.size.y, line * 1.9f) << sample;
     EXPECT_FALSE(metrics.overflows) << sample;
@@ -81,7 +81,8 @@ TEST(TextTest, IsDrawnAlignedColouredAndOutlined) {
   const auto drawn = [&](const Text& text) {
     return screen.Frame([&](Painter& p) { p.DrawText(text, {}, box); });
   };
-  TextStyle style{.size = 50, .outline = 0, .align = TextAlign::Left, .verticalAlign = TextVerticalAlign::Top};
+  TextStyle style{
+      .size = 50, .outline = 0, .align = TextAlign::Left, .verticalAlign = TextVerticalAlign::Top};
   Text text = Made("■<color=#ff0000>■</color>", style);
   EXPECT_EQ(Sketch(drawn(text), 4, 3), "WR../..../....");
 

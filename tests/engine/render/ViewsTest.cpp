@@ -51,8 +51,9 @@ TEST_F(ViewsTest, SpritesFlipAboutTheirPivotAndUnderMirroredParents) {
 }
 
 TEST_F(ViewsTest, TilesRepeatOverTheSizeAndScroll) {
-  auto& view = Build(R"({"scale": 2, "SpriteView": {"sprite": "Swatches/quarters", "size": [2, 1]}})")
-                   .Require<SpriteView>();
+  auto& view =
+      Build(R"({"scale": 2, "SpriteView": {"sprite": "Swatches/quarters", "size": [2, 1]}})")
+          .Require<SpriteView>();
   EXPECT_EQ(Seen(), "..../RGRG/BWBW/....");
   view.SetTextureOffset("_MainTex", {0.5f, 0});
   view.SetTextureOffset("_Other", {});
@@ -87,7 +88,8 @@ TEST_F(ViewsTest, TrailsFollowFadeAndSkipTeleports) {
 
 TEST_F(ViewsTest, ParticlesBurstThenFlowAndRestartWithoutTouchingPlay) {
   Random untouched = world.GetRandom();
-  Object& object = Build(R"({"ParticleEmitter": {"burst": 5, "rate": 20, "duration": 0.52, "lifetime": 1}})");
+  Object& object =
+      Build(R"({"ParticleEmitter": {"burst": 5, "rate": 20, "duration": 0.52, "lifetime": 1}})");
   const auto& emitter = object.Require<ParticleEmitter>();
   RunFor(0.9);
   EXPECT_EQ(emitter.Count(), 15u);

@@ -1,7 +1,6 @@
-#include "bake/art/BakeArt.h"
-
 #include <gmock/gmock.h>
 
+#include "bake/art/BakeArt.h"
 #include "engine/content/Resources.h"
 #include "engine/render/PageFile.h"
 #include "engine/render/Sprite.h"
@@ -78,12 +77,14 @@ TEST_F(BakeArtTest, NamesTheFileAndTheSymbolOfAFault) {
       {R"(<symbol id="box"/>)", "\"box\": viewBox"},
       {R"(<symbol id="box" viewBox="0 0 9 9" data-border="5 0 5 0"/>)", "\"box\": its data-border"},
       {R"(<symbol id="box" viewBox="0 0 9 9"><text/></symbol>)", "\"box\": <text>"},
-      {R"(<symbol id="box" viewBox="0 0 9 9"><use href="#lid"/></symbol>)", "\"box\": there is no #lid"},
+      {R"(<symbol id="box" viewBox="0 0 9 9"><use href="#lid"/></symbol>)",
+       "\"box\": there is no #lid"},
       {std::string(kBox) + kBox, "\"box\": there are two"},
       {"\n<g>", "line 2"}};
   for (const auto& [body, fault] : cases) {
     WriteSheet("Bad", body);
-    EXPECT_THAT([&] { Bake(); }, ThrowsMessage<std::exception>(AllOf(HasSubstr("Bad.svg"), HasSubstr(fault))));
+    EXPECT_THAT([&] { Bake(); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("Bad.svg"), HasSubstr(fault))));
   }
 }
 

@@ -26,7 +26,8 @@ constexpr std::array<Step, 11> kSteps{
 uint32_t Mix(uint32_t from, uint32_t to, uint32_t cover) {
   constexpr uint32_t kEveryOther = 0x00ff00ff;
   const auto pair = [&](int shift) {
-    const uint32_t sum = (from >> shift & kEveryOther) * (256 - cover) + (to >> shift & kEveryOther) * cover;
+    const uint32_t sum =
+        (from >> shift & kEveryOther) * (256 - cover) + (to >> shift & kEveryOther) * cover;
     return (sum >> 8 & kEveryOther) << shift;
   };
   return pair(0) | pair(8);
@@ -40,7 +41,8 @@ Stencil::Stencil(const Picture& shape)
   const uint32_t* pixel = shape.Pixels().data();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (const uint32_t cover = *pixel++ >> 24) distances[Index(x, y)] = 1 - static_cast<float>(cover) / 255;
+      if (const uint32_t cover = *pixel++ >> 24)
+        distances[Index(x, y)] = 1 - static_cast<float>(cover) / 255;
     }
   }
   Sweep(1);

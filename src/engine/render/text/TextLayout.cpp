@@ -18,7 +18,9 @@ std::string ValidUtf8(const std::string& text) {
 /// Spaces the letters, and has Pango start a new run of glyphs wherever the colour changes.
 void SetAttributes(PangoLayout* layout, const ColorSpans& content) {
   PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(kLetterSpacing * kLayoutSize * PANGO_SCALE)));
+  pango_attr_list_insert(
+      attributes,
+      pango_attr_letter_spacing_new(static_cast<int>(kLetterSpacing * kLayoutSize * PANGO_SCALE)));
   for (size_t i = 1; i < content.spans.size(); ++i) {
     PangoAttribute* mark = pango_attr_foreground_new(static_cast<guint16>(i), 0, 0);
     mark->start_index = static_cast<guint>(content.spans[i].start);
@@ -56,10 +58,11 @@ void TextLayout::Fit(Vec2 box) {
 
 bool TextLayout::Try(float fontSize, Vec2 box) {
   const float unit = fontSize / kLayoutSize / PANGO_SCALE;
+  // In breaking a line, Pango counts the spacing after its last letter.
+  const float room = box.x + kSlack + (style.wrap ? kLetterSpacing * fontSize : 0);
   if (style.wrap && box.x > 0 && fontSize > 0) {
     constexpr float kWidest = 1e9f;  // Pango's widths are 32-bit integers.
-    pango_layout_set_width(layout.get(),
-                           static_cast<int>(std::min((box.x + kSlack) / unit, kWidest)));
+    pango_layout_set_width(layout.get(), static_cast<int>(std::min(room / unit, kWidest)));
   }
   int width = 0;
   pango_layout_get_size(layout.get(), &width, nullptr);
@@ -69,8 +72,7 @@ bool TextLayout::Try(float fontSize, Vec2 box) {
 
   // The gap below the last line need not fit.
   const float height = metrics.size.y - (kLineHeight - 1) * fontSize;
-  return (box.x <= 0 || metrics.size.x <= box.x + kSlack) &&
-         (box.y <= 0 || height <= box.y + kSlack);
+  return (box.x <= 0 || metrics.size.x <= room) && (box.y <= 0 || height <= box.y + kSlack);
 }
 
 }  // namespace yard

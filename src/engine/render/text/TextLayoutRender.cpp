@@ -53,7 +53,8 @@ std::vector<Group> Groups(std::vector<Run> runs, const Rect& frame, float pixels
     for (const Run& run : runs) {
       if (!isAlike(run)) continue;
       cairo_move_to(cairo.get(), run.origin.x, run.origin.y);
-      pango_cairo_glyph_string_path(cairo.get(), run.glyphs->item->analysis.font, run.glyphs->glyphs);
+      pango_cairo_glyph_string_path(cairo.get(), run.glyphs->item->analysis.font,
+                                    run.glyphs->glyphs);
       cairo_fill(cairo.get());
     }
     std::erase_if(runs, isAlike);
@@ -109,7 +110,8 @@ Picture TextLayout::Render(float scale, Rect& area) const {
     if (rows > 0) group.stencil.Paint(picture, growth, rows, style.outlineColor);
     if (outline > 0) group.stencil.Paint(picture, growth, 0, style.outlineColor);
   }
-  for (const Group& group : groups) group.stencil.Paint(picture, group.thickening * pixels, 0, group.color);
+  for (const Group& group : groups)
+    group.stencil.Paint(picture, group.thickening * pixels, 0, group.color);
   return picture;
 }
 
