@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Describe.h"
+
+namespace yard {
+
+/// A key by its place on the keyboard, named after what a US layout prints there.
+// clang-format off
+enum class Key {
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Up, Down, Left, Right, Space, Enter, Escape, LeftShift, RightShift
+};
+BOOST_DESCRIBE_ENUM(Key,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Up, Down, Left, Right, Space, Enter, Escape, LeftShift, RightShift)
+// clang-format on
+
+inline constexpr size_t kKeyCount = static_cast<size_t>(Key::RightShift) + 1;
+
+}  // namespace yard

@@ -1,0 +1,39 @@
+#include "engine/ui/controls/Control.h"
+
+#include <utility>
+
+#include "engine/ui/Interface.h"
+
+namespace yard {
+
+bool Control::IsUsable() const {
+  bool isAllowed = interactable && IsRunning();
+  for (const Object* above = &GetObject(); isAllowed && above; above = above->Parent()) {
+    ForEachElement(
+        *above, [&](const UiElement& element) { isAllowed = isAllowed && element.AllowsInput(); });
+  }
+  return isAllowed;
+}
+
+bool Control::CanBeTapped() const {
+  if (!IsUsable()) return false;
+  const Vec2 middle = GetObject().Matrix().Point(Area().Center());
+  const Interface& interface = GetInterface();
+  if (!interface.Area().Contains(middle)) return false;
+  const UiElement* reached = interface.ElementAt(middle);
+  return reached && &reached->GetObject() == &GetObject();
+}
+
+void Control::OnEnable() { GetInterface().router.Add(*this); }
+
+void Control::OnDisable() {
+  GetInterface().router.Remove(*this);
+  isHovered = false;
+  LetGo();
+}
+
+void Control::LetGo() {
+  if (std::exchange(hold, 0) != 0) Guard([this] { OnCancel(); });
+}
+
+}  // namespace yard
