@@ -1,0 +1,51 @@
+#include "core/GameManager.h"
+#include "core/NameConstants.h"
+#include "core/profile/ProfileText.h"
+#include "core/profile/RepairProfile.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace yard {
+namespace {
+
+/// None when the text is damaged.
+std::optional<UserData> TryRead(const std::string& text, std::string_view what) {
+  try {
+    return text.empty() ? UserData() : ReadProfile(text);
+  } catch (const std::exception& error) {
+    LogWarning("{} is damaged: {:.200}", what, error.what());
+    return std::nullopt;
+  }
+}
+
+UserData Recover(Preferences& store) {
+  store.SetAside(NameConstants::UserData);
+  const std::string lastGood = store.GetLastGoodString(NameConstants::UserData);
+  const std::optional<UserData> profile = TryRead(lastGood, "The last copy of the save");
+  // At once, or saving a setting would carry the damaged text into the last good copy.
+  store.SetString(NameConstants::UserData, profile ? lastGood : "");
+  store.Flush();
+  return profile.value_or(UserData());
+}
+
+}  // namespace
+
+UserData GameManager::LoadUserData() {
+  auto& store = GetWorld().Get<Preferences>();
+  const std::optional<UserData> stored =
+      TryRead(store.GetString(NameConstants::UserData), "The save");
+  hasDamagedSaveNotice = !stored || store.WasDamaged();
+  UserData profile = stored ? *stored : Recover(store);
+  RepairProfile(profile, *this, GetRandom());
+  hasLoadedUserData = true;
+  return profile;
+}
+
+void GameManager::SaveUserData() {
+  if (!hasLoadedUserData) return;
+  auto& store = GetWorld().Get<Preferences>();
+  store.SetString(NameConstants::UserData, WriteProfile(userData, GetWorld().Get<Clock>()));
+  store.Flush();
+}
+
+}  // namespace yard

@@ -1,0 +1,79 @@
+#include "core/profile/RepairProfile.h"
+
+#include <algorithm>
+
+#include "core/profile/Leaderboard.h"
+#include "data/ConfigTables.h"
+
+namespace yard {
+namespace {
+
+constexpr int kFirstItem = 0;
+constexpr int kNoItem = -1;
+
+void RepairId(int& id, const ConfigItemPrice& table, int fallback) {
+  if (!table.Find(id)) id = fallback;
+}
+
+void RepairLoadouts(UserData& profile, const ConfigTables& tables) {
+  RepairId(profile.heroSelectedId, tables.configCharacterPrice, kFirstItem);
+  RepairId(profile.heroSelectedIdP2, tables.configCharacterPrice, kFirstItem);
+  RepairId(profile.weaponSelectedId, tables.configWeaponPrice, kFirstItem);
+  RepairId(profile.weaponSelectedIdP2, tables.configWeaponPrice, kFirstItem);
+  RepairId(profile.petSelectedId, tables.configPetPrice, kNoItem);
+  RepairId(profile.petSelectedIdP2, tables.configPetPrice, kNoItem);
+  RepairId(profile.wingSelectedId, tables.configWingPrice, kNoItem);
+  RepairId(profile.wingSelectedIdP2, tables.configWingPrice, kNoItem);
+}
+
+void RepairProgress(UserData& profile) {
+  const auto pad = [](std::vector<int>& claims, size_t length) {
+    claims.resize(std::max(claims.size(), length));
+  };
+  pad(profile.claimSevenDay, UserData::kLoginDays);
+  pad(profile.claimRewardProgress, UserData::kProgressSteps);
+  pad(profile.claimRewardRankCampaign, UserData::kRankRewards);
+  pad(profile.claimRewardRankSurvival, UserData::kRankRewards);
+  profile.countDaysLogin = std::clamp(profile.countDaysLogin, 1, UserData::kLoginDays);
+  for (StageData& stage : profile.stageDatas) {
+    stage.star = std::clamp(stage.star, 1, StageData::kMostStars);
+  }
+}
+
+void RepairTimes(UserData& profile) {
+  const UserData fresh;
+  for (const auto member : {&UserData::lastTimeLogin, &UserData::timeRewardVideoClaimGold,
+                            &UserData::timeRewardVideoSpin}) {
+    if (!(profile.*member).IsValid()) profile.*member = fresh.*member;
+  }
+}
+
+void RepairBoards(UserData& profile, const ConfigTables& tables, Random& random) {
+  const auto repairRow = [&](RankData& row) {
+    RepairId(row.heroId, tables.configCharacterPrice, kFirstItem);
+    RepairId(row.weaponId, tables.configWeaponPrice, kFirstItem);
+  };
+  std::ranges::for_each(profile.fakeRankCampaign, repairRow);
+  std::ranges::for_each(profile.fakeRankSurvival, repairRow);
+  if (profile.rankCampaign) repairRow(*profile.rankCampaign);
+  if (profile.rankSurvival) repairRow(*profile.rankSurvival);
+
+  for (const RankType type : {RankType::Global, RankType::Survival}) {
+    Leaderboard board(profile, type);
+    board.RejoinOwnRow();
+    if (profile.createdTimestamp <= 0) continue;  // The first start will make the rest.
+    if (board.IsEmpty()) board.Generate(tables, random);
+    board.CreateOwnRow();
+  }
+}
+
+}  // namespace
+
+void RepairProfile(UserData& profile, const ConfigTables& tables, Random& random) {
+  RepairLoadouts(profile, tables);
+  RepairProgress(profile);
+  RepairTimes(profile);
+  RepairBoards(profile, tables, random);
+}
+
+}  // namespace yard

@@ -1,0 +1,28 @@
+#include "core/profile/UserData.h"
+
+#include <utility>
+
+namespace yard {
+
+const std::vector<BaseItem>* UserData::GetItemsByType(ItemType type) const {
+  switch (type) {
+    case ItemType::Character:
+      return &heroes;
+    case ItemType::Weapon:
+      return &weapons;
+    case ItemType::Pet:
+      return &pets;
+    case ItemType::Wing:
+      return &wings;
+    case ItemType::Money:
+      return &resources;
+    default:
+      return nullptr;
+  }
+}
+
+std::vector<BaseItem>* UserData::GetItemsByType(ItemType type) {
+  return const_cast<std::vector<BaseItem>*>(std::as_const(*this).GetItemsByType(type));
+}
+
+}  // namespace yard
