@@ -1,5 +1,6 @@
 #include "bake/BakeJson.h"
 
+#include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/content/ComponentType.h"
 
 namespace yard {
@@ -11,6 +12,13 @@ void CopyJson(const fs::path& assets, const fs::path& content) {
     fs::remove_all(content / folder);
     if (!fs::exists(assets / folder)) continue;
     fs::copy(assets / folder, content / folder, fs::copy_options::recursive);
+  }
+}
+
+void CheckSkeletons(const fs::path& content) {
+  Resources resources(content);
+  for (const std::string& path : resources.List(SkeletonData::kFolder)) {
+    if (!path.starts_with(SkeletonData::kPartsFolder)) resources.Load<SkeletonData>(path);
   }
 }
 

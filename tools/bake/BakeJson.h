@@ -10,4 +10,7 @@ void CopyJson(const std::filesystem::path& assets, const std::filesystem::path& 
 /// Builds every template in the content. Throws one error that lists all that are wrong.
 void CheckTemplates(const std::filesystem::path& content);
 
+/// Loads every skeleton. Throws at the first fault.
+void CheckSkeletons(const std::filesystem::path& content);
+
 }  // namespace yard

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     yard::BakeIcon(assets, content);
     yard::BakeSounds(assets, content);
     yard::CopyJson(assets, content);
+    yard::CheckSkeletons(content);
     yard::BakeTexts(assets, content);
     yard::BakeTables(assets, content);
     yard::CheckTemplates(content);

@@ -1,0 +1,89 @@
+#include "engine/animation/skeleton/SkeletonPlayer.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/render/Painter.h"
+
+namespace yard {
+
+const SkeletonData& SkeletonPlayer::Data() const {
+  if (!skeleton) throw ContentError("there is no skeleton");
+  return *skeleton;
+}
+
+void SkeletonPlayer::SetSkeleton(const SkeletonData* data) {
+  skeleton = data;
+  Initialise();
+}
+
+void SkeletonPlayer::Initialise() {
+  prepared = skeleton;
+  skin = {};
+  tracks.clear();
+  if (!skeleton) return;
+  for (const std::string& name : skins) skin.Add(skeleton->GetSkin(name));
+  for (const std::string& name : animations) {
+    tracks.emplace_back().Play({&skeleton->GetAnimation(name), Playback::Loop});
+  }
+}
+
+void SkeletonPlayer::Prepare() {
+  if (prepared != skeleton) Initialise();
+}
+
+void SkeletonPlayer::CheckNames() const { SkeletonPlayer(*this).Initialise(); }
+
+void SkeletonPlayer::SetSkin(Skin newSkin) {
+  Prepare();
+  skin = std::move(newSkin);
+}
+
+AnimationQueue& SkeletonPlayer::TrackAt(size_t track) {
+  Prepare();
+  if (track >= tracks.size()) tracks.resize(track + 1);
+  return tracks[track];
+}
+
+void SkeletonPlayer::Play(size_t track, std::string_view animation, Playback playback) {
+  TrackAt(track).Play({&Data().GetAnimation(animation), playback});
+}
+
+void SkeletonPlayer::Queue(size_t track, std::string_view animation, Playback playback) {
+  TrackAt(track).Queue({&Data().GetAnimation(animation), playback});
+}
+
+std::string_view SkeletonPlayer::Playing(size_t track) const {
+  if (track >= tracks.size() || !tracks[track].Current()) return {};
+  return tracks[track].Current()->name;
+}
+
+void SkeletonPlayer::Advance(const GameTime& time) {
+  Prepare();
+  for (AnimationQueue& track : tracks)
+    track.Advance(realTime ? time.realFrameTime : time.frameTime);
+}
+
+const SkeletonPose& SkeletonPlayer::CurrentPose() const {
+  pose.Reset(Data());
+  if (prepared == skeleton) {
+    for (const AnimationQueue& track : tracks) track.MixInto(pose);
+  }
+  pose.Place();
+  return pose;
+}
+
+void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, Color tint) const {
+  if (!skeleton) return;
+  const SkeletonPose& now = CurrentPose();
+  const Affine figure = at * Affine::Scaling({flipX ? -1.0f : 1.0f, 1});
+  for (size_t slot = 0; slot < skeleton->slots.size(); ++slot) {
+    const Attachment* attachment = skin.Find(slot);
+    if (!attachment) attachment = skeleton->baseSkin.Find(slot);
+    if (!attachment) continue;
+    const Color color = tint * now.SlotColor(slot) * attachment->color;
+    if (color.a <= 0) continue;
+    const Affine& bone = now.BoneMatrix(skeleton->slots[slot].bone);
+    painter.DrawSprite(*attachment->sprite, figure * bone * attachment->placement, {color});
+  }
+}
+
+}  // namespace yard
