@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 std::optional<ScenarioFailure> PlayScenario(Session& session, const fs::path& file,
                                             const fs::path& output) {
-  Playthrough play{session, file.parent_path(), output};
+  Playthrough play{session, Hands(session), file.parent_path(), output};
   std::string line;
   int lineNumber = 0;
   try {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "playtest/harness/Hands.h"
 #include "playtest/harness/Registered.h"
 #include "playtest/scenario/Words.h"
 
@@ -11,6 +12,7 @@ namespace yard {
 /// What the commands of one scenario work with.
 struct Playthrough {
   Session& session;
+  Hands hands;
   /// Files that the scenario reads are relative to its own folder, and pictures to `output`.
   std::filesystem::path folder;
   std::filesystem::path output;
