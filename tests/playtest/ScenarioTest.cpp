@@ -47,7 +47,13 @@ TEST(ScenarioTest, StopsAtTheLineThatFailsAndSaysWhy) {
       {"expect scene \"Far away\"  # A comment.", "the scene is Playground"},
       {"expect not scene Playground", "not so"},
       {"wait until active Hidden within 0.5", "not so after 0.5 s"},
-      {"expect active Twin", "could be"},
+      {"expect active Knob", "could be"},
+      {"tap Hidden", "hidden"},
+      {"tap Faded", "hidden"},
+      {"tap Astray", "off the screen"},
+      {"tap Locked", "disabled"},
+      {"tap Buried", "covered by Canvas/Lid"},
+      {"expect text Go Stop", "it reads \"Go on\""},
       {"start", "running already"},
   };
   for (const auto& [line, reason] : cases) {

@@ -9,6 +9,7 @@
 #include "engine/render/DrawScene.h"
 #include "engine/render/Painter.h"
 #include "engine/render/views/Stage.h"
+#include "engine/ui/Interface.h"
 
 namespace yard {
 namespace {
@@ -46,7 +47,7 @@ void Application::UseWindow(std::unique_ptr<Window> newWindow) {
   painter.reset();
   window = std::move(newWindow);
   painter = std::make_unique<Painter>(window->Renderer());
-  LayOutFor(window->PixelSize());
+  LayOutFor(window->Size());
 }
 
 void Application::SetScreenSize(Vec2 size) {
@@ -57,8 +58,8 @@ void Application::SetScreenSize(Vec2 size) {
 
 void Application::LayOutFor(Vec2 size) {
   if (size.x <= 0 || size.y <= 0) return;
-  screenSize = size;
   world.Use<Stage>().aspect = size.x / size.y;
+  world.Use<Input>().SetWindowSize(size);
 }
 
 void Application::Run(std::unique_ptr<Window> playersWindow) {
@@ -81,6 +82,7 @@ void Application::Run(std::unique_ptr<Window> playersWindow) {
 
 void Application::HandleEvent(const SDL_Event& event) {
   if (hasQuit) return;
+  world.Use<Input>().Receive(event);
   switch (event.type) {
     case SDL_QUIT:  // The window was closed, or SIGTERM or SIGINT came.
       return Quit();
@@ -111,8 +113,7 @@ void Application::HandleWindowEvent(int change) {
     case SDL_WINDOWEVENT_SHOWN:
       return SetPaused(false);
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      if (window) LayOutFor(window->PixelSize());
+      if (window) LayOutFor(window->Size());
       return;
     default:
       return;
@@ -152,12 +153,14 @@ Picture Application::Capture() {
 
 void Application::PaintWorld() {
   if (!window) {
-    UseWindow(std::make_unique<Window>(WindowSettings{.width = static_cast<int>(screenSize.x),
-                                                      .height = static_cast<int>(screenSize.y),
+    const Vec2 size = world.Use<Input>().WindowSize();
+    UseWindow(std::make_unique<Window>(WindowSettings{.width = static_cast<int>(size.x),
+                                                      .height = static_cast<int>(size.y),
                                                       .isOffscreen = true}));
   }
   painter->BeginFrame();
   DrawScene(world, *painter);
+  world.Use<Interface>().Draw(*painter);
   painter->EndFrame();
 }
 

@@ -77,7 +77,6 @@ class Application {
   /// Last, so that the objects can use all of the above as they go.
   World world;
 
-  Vec2 screenSize;
   bool isPaused = false;
   bool hasQuit = false;
 };

@@ -40,8 +40,6 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   cairo_surface_destroy(image);
 }
 
-Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
-
 }  // namespace
 
 Window::Video::Video(bool isOffscreen) {
@@ -81,18 +79,11 @@ Window::Window(const WindowSettings& settings)
   if (!settings.icon.empty()) SetIcon(window.get(), settings.icon);
 }
 
-Vec2 Window::PixelSize() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-  return ToVec2(width, height);
-}
-
-Vec2 Window::PointSize() const {
+Vec2 Window::Size() const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window.get(), &width, &height);
-  return ToVec2(width, height);
+  return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void Window::ToggleFullscreen() {

@@ -28,9 +28,8 @@ class Window {
   explicit Window(const WindowSettings& settings);
 
   SDL_Renderer* Renderer() const { return renderer.get(); }
-  Vec2 PixelSize() const;
   /// The size in the units of mouse events, which on a dense display are larger than pixels.
-  Vec2 PointSize() const;
+  Vec2 Size() const;
 
   void ToggleFullscreen();
   void Present();

@@ -2,12 +2,19 @@
 
 #include <SDL_events.h>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Joystick.h"
 #include "playtest/harness/Session.h"
 
 namespace yard {
 namespace {
+
+bool IsFadedOut(const Object& object) {
+  const auto* group = object.Get<CanvasGroup>();
+  if (group && group->IsRunning() && group->alpha <= 0) return true;
+  return object.Parent() && IsFadedOut(*object.Parent());
+}
 
 Sint32 Whole(float coordinate) { return static_cast<Sint32>(std::lround(coordinate)); }
 
@@ -29,7 +36,7 @@ SDL_Event Finger(SDL_EventType type, std::string_view stick, Vec2 at, Vec2 scree
 }  // namespace
 
 std::optional<std::string> Hands::Obstacle(const Object& object) const {
-  if (!object.IsActive()) return "hidden";
+  if (!object.IsActive() || IsFadedOut(object)) return "hidden";
   const Vec2 middle = MiddleOf(object);
   if (!Rect{{}, session.ScreenSize()}.Contains(middle)) return "off the screen";
 

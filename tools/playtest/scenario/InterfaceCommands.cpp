@@ -67,7 +67,8 @@ const Command kRelease("release", "OBJECT: lets the stick go", ReleaseStick);
 const Command kKey("key", "NAME [down|up]: such as W, Left or Space", PressKey);
 
 const Expectation kTappable("tappable", "OBJECT", IsTappable);
-const Expectation kText("text", "OBJECT [contains] TEXT: the first label on or under it", ShowsText);
+const Expectation kText("text", "OBJECT [contains] TEXT: the first label on or under it",
+                        ShowsText);
 
 }  // namespace
 }  // namespace yard
