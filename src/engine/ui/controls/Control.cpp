@@ -15,12 +15,10 @@ bool Control::IsUsable() const {
   return isAllowed;
 }
 
-bool Control::CanBeTapped() const {
-  if (!IsUsable()) return false;
-  const Vec2 middle = GetObject().Matrix().Point(Area().Center());
+bool Control::CanBeTappedAt(Vec2 point) const {
   const Interface& interface = GetInterface();
-  if (!interface.Area().Contains(middle)) return false;
-  const UiElement* reached = interface.ElementAt(middle);
+  if (!IsUsable() || !interface.Area().Contains(point)) return false;
+  const UiElement* reached = interface.ElementAt(point);
   return reached && &reached->GetObject() == &GetObject();
 }
 

@@ -15,8 +15,9 @@ class Control : public UiElement {
 
   /// Running and interactable, and not in a locked group or a screen that is coming or going.
   bool IsUsable() const;
-  /// Usable, and a tap on its middle would land on it.
-  bool CanBeTapped() const;
+  /// Usable, and a tap on its middle, or at this point of the interface, would land on it.
+  bool CanBeTapped() const { return CanBeTappedAt(GetObject().Matrix().Point(Area().Center())); }
+  bool CanBeTappedAt(Vec2 point) const;
   bool IsHeld() const { return hold != 0; }
   bool IsHovered() const { return isHovered; }
 

@@ -39,7 +39,7 @@ void Joystick::OnKeys(const Input& input) {
   const bool hasArrows =
       keys == JoystickKeys::Arrows || (isWasd && !GetWorld().Use<Joysticks>().HasArrowStick());
   keyStick.Update(KeyStick::Read(input, {isWasd, hasArrows}), Time().realFrameTime);
-  if (!keyStick.Direction().IsZero() && !CanBeTapped()) keyStick = {};
+  if (!keyStick.Direction().IsZero() && !CanBeTappedAt(base->GetObject().Position())) keyStick = {};
 }
 
 Vec2 Joysticks::Axes(std::string_view name) const {

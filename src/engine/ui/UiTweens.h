@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+
+namespace yard {
+
+class CanvasGroup;
+class Graphic;
+class Slider;
+class UiRect;
+
+// Each belongs to the component's object.
+
+Tween TweenAnchoredPosition(UiRect& rect, Vec2 to, float seconds);
+Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
+Tween TweenAlpha(Graphic& graphic, float to, float seconds);
+Tween TweenSlider(Slider& slider, float to, float seconds);
+
+}  // namespace yard
