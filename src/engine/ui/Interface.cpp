@@ -74,10 +74,11 @@ UiElement* Interface::FindFromFront(Vec2 point, FunctionRef<bool(const UiElement
 }
 
 void Interface::OnInput() {
+  Arrange();
   for (const InputEvent& event : input.Events()) {
-    // What an earlier event has opened or closed must be in place for this one.
-    if (event.kind != InputEvent::Kind::Move) Arrange();
     router.Route(event);
+    // What this event has opened or closed must be in place for the next.
+    if (event.kind != InputEvent::Kind::Move) Arrange();
   }
   router.Update();
 }

@@ -1,6 +1,6 @@
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/screens/ScreenFrame.h"
-#include "engine/ui/UiTweens.h"
 #include "support/InterfaceTest.h"
 
 namespace yard {
@@ -31,6 +31,8 @@ YARD_COMPONENT(DiaryWindow)
 /// Reports its end even when it has been overtaken.
 class SlowTransition : public ScreenTransition {
  public:
+  YARD_FIELDS(SlowTransition, ScreenTransition)
+
   void Animate(Object& target, std::function<void()> callWhenFinished) override {
     TweenScale(target, 1, 0.2f).InRealTime().Then(std::move(callWhenFinished));
   }
