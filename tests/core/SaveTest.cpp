@@ -1,0 +1,212 @@
+#include <nlohmann/json.hpp>
+
+#include "core/profile/ProfileFields.h"
+#include "core/profile/ProfileText.h"
+#include "support/GameTest.h"
+
+namespace yard {
+namespace {
+
+using testing::HasSubstr;
+using Value = nlohmann::ordered_json;
+
+constexpr std::string_view kFullText =
+    R"({"resources":[{"itemType":4,"itemId":0,"number":9007199254740993}],)"
+    R"("heroes":[{"itemType":0,"itemId":3,"number":1}],)"
+    R"("weapons":[{"itemType":1,"itemId":5,"number":2}],)"
+    R"("pets":[{"itemType":2,"itemId":1,"number":1}],"wings":[{"itemType":3,"itemId":2,"number":0}],)"
+    R"("countDaysLogin":4,"isClaimAdsLogin":true,"countClaimProgress":3,"countSpin":11,)"
+    R"("countPlay":12,"weaponSelectedId":5,"heroSelectedId":3,"petSelectedId":1,"wingSelectedId":2,)"
+    R"("weaponSelectedIdP2":6,"heroSelectedIdP2":7,"petSelectedIdP2":4,"wingSelectedIdP2":8,)"
+    R"("itemCountAds":[{"type":3,"id":9,"count":2}],"packShopCountAds":[{"id":1,"count":5}],)"
+    R"("lastTimeLogin":{"Day":5,"Month":3,"Year":2025,"Minutes":7,"Hours":4,"Second":9,)"
+    R"("DateTime":"2025-03-05T04:07:09"},)"
+    R"("timeRewardVideoClaimGold":{"Day":29,"Month":2,"Year":2024,"Minutes":59,"Hours":23,)"
+    R"("Second":59,"DateTime":"2024-02-29T23:59:59"},)"
+    R"("timeRewardVideoSpin":{"Day":1,"Month":1,"Year":1,"Minutes":30,"Hours":0,"Second":0,)"
+    R"("DateTime":"0001-01-01T00:30:00"},)"
+    R"("createdTimestamp":5000000000,"claimSevenDay":[1,0,1,0,0,0,0],)"
+    R"("claimRewardProgress":[0,1,1,0],"claimRewardRankCampaign":[0,0,1],)"
+    R"("claimRewardRankSurvival":[0,1,1],"claimProgressStoryMode":[2,0],"isPlayTutorial":true,)"
+    R"("isRemoveAds":true,"isUnlockAllCharacter":true,"isUnlockAllWeapon":true,)"
+    R"("isClaimRewardCountSpin":true,"stageDatas":[{"stage":2,"star":3},{"stage":1,"star":1}],)"
+    R"("rankCampaign":{"id":9999,"rank":2,"name":"You","heroId":3,"weaponId":5,"numberBattle":8,)"
+    R"("numberWin":7},)"
+    R"("rankSurvival":{"id":9999,"rank":9999,"name":"You","heroId":1,"weaponId":2,"numberBattle":3,)"
+    R"("numberWin":4},)"
+    R"("fakeRankCampaign":[{"id":0,"rank":1,"name":"Zoë \"Z\"","heroId":1,"weaponId":2,)"
+    R"("numberBattle":30,"numberWin":20},)"
+    R"({"id":9999,"rank":2,"name":"You","heroId":3,"weaponId":5,"numberBattle":8,"numberWin":7}],)"
+    R"("fakeRankSurvival":[{"id":0,"rank":1,"name":"Al","heroId":4,"weaponId":6,"numberBattle":9,)"
+    R"("numberWin":10}]})";
+
+class SaveTest : public GameTest {
+ protected:
+  /// Changes the stored text behind the game's back, which leaves the last good copy as it is.
+  void RestartOn(std::string_view text) {
+    folder.Write("preferences.json", Value{{"UserData", text}}.dump());
+    Restart();
+  }
+
+  const UserData full = ReadProfile(kFullText);
+};
+
+TEST_F(SaveTest, AProfileWithEveryMemberSetSurvivesARestart) {
+  const UserData fresh;
+  ForEachField(full, [&](std::string_view name, const auto& field) {
+    ForEachField(fresh, [&](std::string_view freshName, const auto& freshField) {
+      if constexpr (std::is_same_v<decltype(field), decltype(freshField)>) {
+        EXPECT_FALSE(name == freshName && field == freshField) << name << " is not set";
+      }
+    });
+  });
+
+  Profile() = full;
+  Manager().SaveUserData();
+  Restart();
+  EXPECT_EQ(Store().GetString("UserData"), kFullText);
+  EXPECT_EQ(Profile(), full);
+  EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+}
+
+TEST_F(SaveTest, ATimeNeverSetIsWrittenWithTheLocalTime) {
+  platform.clock.offset = -std::chrono::minutes(210);
+  EXPECT_THAT(WriteProfile({}, platform.clock), HasSubstr(R"("2025-03-05T06:30:00-03:30")"));
+
+  platform.clock.offset = {};
+  platform.clock.now += std::chrono::milliseconds(50);
+  const std::string text = WriteProfile({}, platform.clock);
+  EXPECT_THAT(text, HasSubstr(R"("Year":9999,"Minutes":0,"Hours":0,"Second":0,)"
+                              R"("DateTime":"2025-03-05T10:00:00.05+00:00")"));
+  EXPECT_THAT(text, HasSubstr(R"("rankCampaign":null)"));
+  EXPECT_EQ(ReadProfile(text), UserData());
+}
+
+TEST_F(SaveTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+  UserData expected;
+  expected.countSpin = 2;
+  expected.claimSevenDay = {1, 1};
+  EXPECT_EQ(ReadProfile(R"({"hat":{"a":[1]},"claimSevenDay":[1,1],"countSpin":2})"), expected);
+}
+
+TEST_F(SaveTest, ADamagedSaveIsSetAsideAndTheLastGoodOneUsed) {
+  const std::string damaged[] = {
+      std::string(kFullText.substr(0, 300)),
+      std::string(kFullText) + '\0' + "more",
+      " ",
+      "null",
+      "[]",
+      R"({"countPlay":"12"})",
+      R"({"countPlay":2147483648})",
+      R"({"countPlay":1.5})",
+      R"({"isRemoveAds":7})",
+      R"({"heroes":{}})",
+      R"({"rankCampaign":[]})",
+      R"({"resources":[{"number":9223372036854775808}]})",
+      R"({"x":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}",
+      R"({"x":")" + std::string(1 << 20, 'a') + "\"}",
+  };
+  Profile() = full;
+  Manager().SaveUserData();
+  int number = 0;
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(0, 50));
+    RestartOn(text);
+    EXPECT_EQ(Profile(), full);
+    EXPECT_TRUE(folder.Read(fmt::format("UserData.damaged-{}.txt", ++number)) == text);
+    EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+    EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+  }
+
+  Restart();
+  EXPECT_EQ(Profile(), full);
+  EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+}
+
+TEST_F(SaveTest, WithNoGoodCopyADamagedSaveGivesANewProfile) {
+  Manager().AddItem(ItemType::Money, 0, 50);
+  Store().SetString("UserData", "{broken");
+  Store().Flush();
+  Restart();
+  EXPECT_EQ(Manager().GetResourceGold(), 0);
+  EXPECT_EQ(folder.Read("UserData.damaged-1.txt"), "{broken");
+  EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+}
+
+TEST_F(SaveTest, ThePlayerIsToldOfADamagedStoreToo) {
+  const UserData before = Profile();
+  folder.Write("preferences.json", "garbage");
+  Restart();
+  EXPECT_EQ(Profile(), before);
+  EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+}
+
+TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
+  struct Case {
+    const char* path;
+    const char* value;
+    std::function<void(UserData&)> repair;
+  };
+  const auto unchanged = [](UserData&) {};
+  const UserData fresh;
+  const Case cases[] = {
+      {"/pets", "null", [](UserData& p) { p.pets.clear(); }},
+      {"/stageDatas/2", "null", unchanged},
+      {"/stageDatas/1/star", "2147483647", [](UserData& p) { p.stageDatas[1].star = 3; }},
+      {"/claimSevenDay", "[1,0,1]", unchanged},
+      {"/claimSevenDay/7", "1", [](UserData& p) { p.claimSevenDay.push_back(1); }},
+      {"/claimRewardProgress", "[0,1,1]", unchanged},
+      {"/claimRewardRankCampaign", "[]", [](UserData& p) { p.claimRewardRankCampaign[2] = 0; }},
+      {"/claimRewardRankSurvival", "null",
+       [](UserData& p) {
+         p.claimRewardRankSurvival = {0, 0, 0};
+       }},
+      {"/countDaysLogin", "0", [](UserData& p) { p.countDaysLogin = 1; }},
+      {"/countDaysLogin", "2147483647", [](UserData& p) { p.countDaysLogin = 7; }},
+      {"/heroSelectedId", "24", [](UserData& p) { p.heroSelectedId = 0; }},
+      {"/weaponSelectedIdP2", "-1", [](UserData& p) { p.weaponSelectedIdP2 = 0; }},
+      {"/petSelectedId", "99", [](UserData& p) { p.petSelectedId = -1; }},
+      {"/wingSelectedIdP2", "-2", [](UserData& p) { p.wingSelectedIdP2 = -1; }},
+      {"/lastTimeLogin", "null", [&](UserData& p) { p.lastTimeLogin = fresh.lastTimeLogin; }},
+      {"/lastTimeLogin/Month", "259", [&](UserData& p) { p.lastTimeLogin = fresh.lastTimeLogin; }},
+      {"/timeRewardVideoClaimGold/Year", "2023",
+       [&](UserData& p) { p.timeRewardVideoClaimGold = fresh.timeRewardVideoClaimGold; }},
+      {"/rankCampaign", "null", unchanged},
+      {"/rankCampaign/id", "0", unchanged},
+      {"/rankSurvival", "null",
+       [](UserData& p) {
+         p.rankSurvival = {9999, 9999, "You", 3, 5};
+       }},
+      {"/fakeRankCampaign/1/numberWin", "1", unchanged},
+      {"/fakeRankCampaign/2", R"({"id":9999})", unchanged},
+      {"/fakeRankCampaign/0/heroId", "77", [](UserData& p) { p.fakeRankCampaign[0].heroId = 0; }},
+      {"/fakeRankSurvival", "[]",
+       [](UserData& p) {
+         p.fakeRankSurvival = Profile().fakeRankSurvival;
+         EXPECT_EQ(p.fakeRankSurvival.size(), 30);
+       }},
+  };
+  for (const Case& odd : cases) {
+    SCOPED_TRACE(fmt::format("{} = {}", odd.path, odd.value));
+    Value text = Value::parse(kFullText);
+    text[Value::json_pointer(odd.path)] = Value::parse(odd.value);
+    RestartOn(text.dump());
+
+    UserData expected = full;
+    odd.repair(expected);
+    EXPECT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(expected, platform.clock));
+    EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+    Manager().AddRankCampaign(true);
+    Manager().AddRankSurvival(3);
+    Manager().NewDay();
+  }
+}
+
+TEST_F(SaveTest, AManagerThatHasNotLoadedTheSaveLeavesItAlone) {
+  const std::string stored = Store().GetString("UserData");
+  Build(R"({"extends": "Managers/GameManager"})").Require<GameManager>().GetResourceGold();
+  EXPECT_EQ(Store().GetString("UserData"), stored);
+}
+
+}  // namespace
+}  // namespace yard
