@@ -71,7 +71,7 @@ const SkeletonPose& SkeletonPlayer::CurrentPose() const {
   return pose;
 }
 
-void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, Color tint) const {
+void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, const Paint& paint) const {
   if (!skeleton) return;
   const SkeletonPose& now = CurrentPose();
   const Affine figure = at * Affine::Scaling({flipX ? -1.0f : 1.0f, 1});
@@ -79,10 +79,11 @@ void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, Color tint) 
     const Attachment* attachment = skin.Find(slot);
     if (!attachment) attachment = skeleton->baseSkin.Find(slot);
     if (!attachment) continue;
-    const Color color = tint * now.SlotColor(slot) * attachment->color;
-    if (color.a <= 0) continue;
+    Paint tinted = paint;
+ tinted.tint = paint.tint * now.SlotColor(slot) * attachment->color;
+    if (tinted.tint.a <= 0) continue;
     const Affine& bone = now.BoneMatrix(skeleton->slots[slot].bone);
-    painter.DrawSprite(*attachment->sprite, figure * bone * attachment->placement, {color});
+    painter.DrawSprite(*attachment->sprite, figure * bone * attachment->placement, tinted);
   }
 }
 

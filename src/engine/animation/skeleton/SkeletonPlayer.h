@@ -5,6 +5,7 @@
 namespace yard {
 
 class Painter;
+struct Paint;
 
 /// Dresses, animates and draws one figure: all that SkeletonView and UiSkeleton have in common.
 /// Asking for an animation that the skeleton lacks throws.
@@ -40,7 +41,7 @@ class SkeletonPlayer {
   void Advance(const GameTime& time);
   const SkeletonPose& CurrentPose() const;
   /// `at` maps SVG units into the view.
-  void DrawFigure(Painter& painter, const Affine& at, Color tint) const;
+  void DrawFigure(Painter& painter, const Affine& at, const Paint& paint) const;
 
  protected:
   /// Initialises unless that has been done for this skeleton.

@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton/SkeletonView.h"
 
 #include "engine/content/ComponentType.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 
 namespace yard {
@@ -9,7 +10,7 @@ YARD_COMPONENT(SkeletonView)
 
 void SkeletonView::Draw(Painter& painter) const {
   const Affine svgToObject = Affine::Scaling(Vec2{1, 1} / kSvgUnitsPerArenaUnit);
-  DrawFigure(painter, GetObject().DrawMatrix() * svgToObject, color);
+  DrawFigure(painter, GetObject().DrawMatrix() * svgToObject, {color});
 }
 
 }  // namespace yard
