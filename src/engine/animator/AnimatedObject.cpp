@@ -20,7 +20,10 @@ Color* ColorOf(const Object& object) {
 }  // namespace
 
 AnimatedObject::AnimatedObject(Object& object, const Track& track)
-    : object(object), track(&track), color(ColorOf(object)), atRest{object.LocalPose(), {}, object.IsActiveSelf()} {
+    : object(object),
+      track(&track),
+      color(ColorOf(object)),
+      atRest{object.LocalPose(), {}, object.IsActiveSelf()} {
   auto* rect = object.Get<UiRect>();
   if (rect && rect->anchor.fitting != Anchor::Fitting::Free) {
     anchoredPosition = &rect->position;
@@ -42,8 +45,10 @@ AnimatedObject::AnimatedObject(Object& object, const Track& track)
 void AnimatedObject::Show(float time, const Timing& timing) const {
   const Pose offset = track->OffsetAt(time, timing);
   const Pose& rest = atRest.pose;
-  Set({{rest.position + offset.position, rest.rotation + offset.rotation, rest.scale * offset.scale},
-       track->ColorAt(time, timing, atRest.color), track->IsActiveAt(time, timing)});
+  Set({{rest.position + offset.position, rest.rotation + offset.rotation,
+        rest.scale * offset.scale},
+       track->ColorAt(time, timing, atRest.color),
+       track->IsActiveAt(time, timing)});
 }
 
 void AnimatedObject::PutBack() const { Set(atRest); }
@@ -62,7 +67,8 @@ void AnimatedObject::Set(const Look& look) const {
   }
   if (track->rotation.IsKeyed()) object->SetLocalRotation(look.pose.rotation);
   if (track->Scales()) object->SetLocalScale(look.pose.scale);
-  if (track->color.IsKeyed()) *color = look.color.WithAlpha(track->alpha.IsKeyed() ? color->a : look.color.a);
+  if (track->color.IsKeyed())
+    *color = look.color.WithAlpha(track->alpha.IsKeyed() ? color->a : look.color.a);
   if (track->alpha.IsKeyed()) *alpha = look.color.a;
   // Last, as the hooks that this runs may have the animator let go of this object.
   if (track->active.IsKeyed()) object->SetActive(look.isActive);

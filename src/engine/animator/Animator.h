@@ -27,7 +27,8 @@ class Animator : public Component, public AnimatorState {
   /// Played each time the animator is switched on.
   std::string defaultState;
   bool realTime = false;
-  BOOST_DESCRIBE_CLASS(Animator, (Component, AnimatorState), (states, defaultState, realTime), (), ())
+  BOOST_DESCRIBE_CLASS(Animator, (Component, AnimatorState), (states, defaultState, realTime), (),
+                       ())
 
   /// From its start; while switched off, once switched on. Throws for an unknown name.
   void Play(std::string_view state);

@@ -1,5 +1,4 @@
 #include "engine/animator/Animator.h"
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/layout/UiRect.h"
 #include "support/WorldTest.h"

@@ -9,6 +9,7 @@
 #include "bake/tables/TableChecks.h"
 #include "data/csvtools/CsvSheet.h"
 #include "data/import/Configs.h"
+#include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 
@@ -42,7 +43,7 @@ void Import(ConfigCurrencyIcon& table, std::string_view source) {
 void LoadSprite(Resources& resources, std::string_view path) { resources.Load<Sprite>(path); }
 
 void LoadSkeleton(Resources& resources, std::string_view path) {
-  resources.ParseFile(Resources::JsonFile("skeletons", path));
+  resources.Load<SkeletonData>(path);
 }
 
 /// The columns in which a table's records name resources.

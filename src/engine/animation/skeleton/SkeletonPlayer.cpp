@@ -80,7 +80,7 @@ void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, const Paint&
     if (!attachment) attachment = skeleton->baseSkin.Find(slot);
     if (!attachment) continue;
     Paint tinted = paint;
- tinted.tint = paint.tint * now.SlotColor(slot) * attachment->color;
+    tinted.tint = paint.tint * now.SlotColor(slot) * attachment->color;
     if (tinted.tint.a <= 0) continue;
     const Affine& bone = now.BoneMatrix(skeleton->slots[slot].bone);
     painter.DrawSprite(*attachment->sprite, figure * bone * attachment->placement, tinted);
