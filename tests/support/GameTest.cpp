@@ -1,7 +1,10 @@
 #include "support/GameTest.h"
 
+#include "app/ConnectServices.h"
 #include "core/events/EventDispatcher.h"
 #include "core/sound/AudioClipManager.h"
+#include "services/AdsManager.h"
+#include "services/NotificationManager.h"
 
 namespace yard {
 namespace {
@@ -31,11 +34,15 @@ void GameTest::Restart() {
                                                           .http = platform.http,
                                                           .notifier = platform.notifier,
                                                           .seed = 1});
+  ConnectServices(GetWorld());
   Manager().Init();
   Profile() = Manager().LoadUserData();
   EventDispatcher::Instance().Init();
   AudioClipManager::Instance().Init();
+  AdsManager::Instance().Init();
+  AnalyticsManager::Instance().Init();
   Match().Init();
+  NotificationManager::Instance().Init();
   if (Profile().createdTimestamp <= 0) SetUpFirstStart(Manager());
 }
 

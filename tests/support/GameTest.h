@@ -9,7 +9,7 @@
 
 namespace yard {
 
-/// A world on the shipped content, with no scene, the core's managers up (their first frame still
+/// A world on the shipped content, with no scene, the managers up (their first frame still
 /// to come) and the profile as the first start leaves it. The outside world is `platform`.
 class GameTest : public testing::Test {
  protected:
