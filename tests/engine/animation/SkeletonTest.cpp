@@ -16,11 +16,13 @@ class SkeletonTest : public WorldTest {
     return view.CurrentPose().BoneMatrix(view.Data().BoneIndex(bone)).Point(point);
   }
 
-  SkeletonView& view = Build(R"({"SkeletonView": {"skeleton": "Fighter"}})").Require<SkeletonView>();
+  SkeletonView& view =
+      Build(R"({"SkeletonView": {"skeleton": "Fighter"}})").Require<SkeletonView>();
 };
 
 TEST_F(SkeletonTest, TracksAddUpAndAQueuedAnimationFadesInAfterTheCurrentOne) {
-  const SkeletonData data = Skeleton(R"({"bones": [{"name": "a", "position": [1, 0]}], "animations": {
+  const SkeletonData data =
+      Skeleton(R"({"bones": [{"name": "a", "position": [1, 0]}], "animations": {
       "step": {"seconds": 0.99, "tracks": {"a": {"x": 10}}},
       "rest": {"seconds": 1, "ease": "Linear", "tracks": {"a": {"y": [0, 100]}}},
       "lean": {"seconds": 1, "tracks": {"a": {"x": 100}}}}})");
@@ -47,7 +49,8 @@ TEST_F(SkeletonTest, TracksAddUpAndAQueuedAnimationFadesInAfterTheCurrentOne) {
 TEST_F(SkeletonTest, CombinedSkinsFillEachOthersSlotsAndTheLaterWins) {
   const SkeletonData& data = view.Data();
   Skin skin;
-  for (const char* name : {"Character/Hexie", "Weapon/Sword", "Character/Pip"}) skin.Add(data.GetSkin(name));
+  for (const char* name : {"Character/Hexie", "Weapon/Sword", "Character/Pip"})
+    skin.Add(data.GetSkin(name));
   EXPECT_EQ(skin.Find(data.SlotIndex("head"))->sprite->name, "Characters/Pip/head");
   EXPECT_EQ(skin.Find(data.SlotIndex("weapon"))->sprite->name, "Weapons/Sword/held");
 
@@ -87,8 +90,9 @@ TEST_F(SkeletonTest, ADanglingNameIsAFault) {
       {R"("animations": {"run": {"tracks": {"a": {"alpha": 1}}}})", "no slot"},
       {R"("include": ["Parts/Gone"])", "is missing"}};
   for (const auto& fault : cases) {
-    EXPECT_THAT([&] { Skeleton(fmt::format(R"({{"bones": [{{"name": "a"}}], {}}})", fault.first)); },
-                testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
+    EXPECT_THAT(
+        [&] { Skeleton(fmt::format(R"({{"bones": [{{"name": "a"}}], {}}})", fault.first)); },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)));
   }
 }
 
