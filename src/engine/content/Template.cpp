@@ -22,26 +22,37 @@ const Value& Parameter(const Value& parameters, const std::string& name) {
   return parameters[name];
 }
 
-/// Replaces the value "$name" by the parameter, and "${name}" inside a text by its text.
-void Substitute(Value& value, const Value& parameters) {
-  if (value.is_structured()) {
-    for (Value& inner : value) Substitute(inner, parameters);
-  }
-  if (!value.is_string()) return;
-
-  auto& text = value.get_ref<std::string&>();
-  if (text.starts_with('$') && !text.starts_with("${")) {
-    value = Value(Parameter(parameters, text.substr(1)));
-    return;
-  }
+/// Replaces each "${name}" by the parameter's text.
+std::string Interpolate(std::string text, const Value& parameters) {
   for (size_t open = text.find("${"); open != std::string::npos; open = text.find("${", open)) {
     const size_t length = text.find('}', open) - open;
     const Value& parameter = Parameter(parameters, text.substr(open + 2, length - 2));
-    const std::string piece =
-        parameter.is_string() ? parameter.get<std::string>() : parameter.dump();
+    const std::string piece = parameter.is_string() ? parameter.get<std::string>() : parameter.dump();
     text.replace(open, length + 1, piece);
     open += piece.size();
   }
+  return text;
+}
+
+/// Replaces the value "$name" by the parameter, and interpolates every other text and key.
+Value Substitute(const Value& value, const Value& parameters) {
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    const bool isWhole = text.starts_with('$') && !text.starts_with("${");
+    return isWhole ? Parameter(parameters, text.substr(1)) : Value(Interpolate(text, parameters));
+  }
+  if (!value.is_structured()) return value;
+
+  Value result(value.type());
+  for (const auto& item : value.items()) {
+    Value inner = Substitute(item.value(), parameters);
+    if (value.is_array()) {
+      result.push_back(std::move(inner));
+    } else {
+      result[Interpolate(item.key(), parameters)] = std::move(inner);
+    }
+  }
+  return result;
 }
 
 /// Works out "extends", "with" and overrides.
@@ -57,7 +68,7 @@ class Composer {
       parameters[argument.key()] = argument.value();
     }
     node.erase("params");
-    if (!parameters.empty()) Substitute(node, parameters);
+    if (!parameters.empty()) node = Substitute(node, parameters);
 
     Value result = Value::object();
     Apply(result, node);
