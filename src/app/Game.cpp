@@ -1,12 +1,24 @@
 #include "app/Game.h"
 
 #include "app/ConnectServices.h"
+#include "battle/match/BattleManager.h"
+#include "core/Upcalls.h"
 
 namespace yard {
+namespace {
+
+/// Lets the match record's kill counter end the round.
+class BattleRoundEnd final : public RoundEnd {
+ public:
+  void FinishRound(bool isWin) override { BattleManager::Instance().FinishRound(isWin); }
+};
+
+}  // namespace
 
 Game::Game(const Environment& environment) : application(environment) {
   World& world = application.GetWorld();
   ConnectServices(world);
+  world.Provide<RoundEnd>(world.Use<BattleRoundEnd>());
   world.LoadScene("LoadingScene");
 }
 

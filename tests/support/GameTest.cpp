@@ -1,26 +1,9 @@
 #include "support/GameTest.h"
 
 #include "app/ConnectServices.h"
-#include "core/events/EventDispatcher.h"
-#include "core/sound/AudioClipManager.h"
-#include "services/AdsManager.h"
-#include "services/NotificationManager.h"
+#include "playtest/harness/Managers.h"
 
 namespace yard {
-namespace {
-
-void SetUpFirstStart(GameManager& game) {
-  game.userData.createdTimestamp = 1;
-  game.FakeRankCampaign();
-  game.FakeRankSurvival();
-  game.CreateRankSurvival();
-  game.CreateRankCampaign();
-  game.AddItem(ItemType::Weapon, 0, 1);
-  game.AddItem(ItemType::Weapon, 2, 1);
-  game.AddItem(ItemType::Character, 0, 1);
-}
-
-}  // namespace
 
 GameTest::GameTest() { Restart(); }
 GameTest::~GameTest() = default;
@@ -35,15 +18,7 @@ void GameTest::Restart() {
                                                           .notifier = platform.notifier,
                                                           .seed = 1});
   ConnectServices(GetWorld());
-  Manager().Init();
-  Profile() = Manager().LoadUserData();
-  EventDispatcher::Instance().Init();
-  AudioClipManager::Instance().Init();
-  AdsManager::Instance().Init();
-  AnalyticsManager::Instance().Init();
-  Match().Init();
-  NotificationManager::Instance().Init();
-  if (Profile().createdTimestamp <= 0) SetUpFirstStart(Manager());
+  StartManagers();
 }
 
 Object& GameTest::Build(std::string_view json) {

@@ -27,7 +27,8 @@ std::string Interpolate(std::string text, const Value& parameters) {
   for (size_t open = text.find("${"); open != std::string::npos; open = text.find("${", open)) {
     const size_t length = text.find('}', open) - open;
     const Value& parameter = Parameter(parameters, text.substr(open + 2, length - 2));
-    const std::string piece = parameter.is_string() ? parameter.get<std::string>() : parameter.dump();
+    const std::string piece =
+        parameter.is_string() ? parameter.get<std::string>() : parameter.dump();
     text.replace(open, length + 1, piece);
     open += piece.size();
   }

@@ -28,9 +28,10 @@ Session::Session(uint64_t seed)
 
 Session::~Session() = default;
 
-void Session::Start() {
+void Session::Start(FunctionRef<void(World&)> prepare) {
   game = std::make_unique<Game>(MakeEnvironment(ProgramFolder() / "content"));
   testScene.reset();
+  if (prepare) prepare(game->GetApplication().GetWorld());
   Begin(game->GetApplication());
 }
 

@@ -41,8 +41,8 @@ class Session {
   /// Turn off to go on after a logged error, and read `Errors` instead.
   bool failsOnError = true;
 
-  /// Starts the game and runs its first frame.
-  void Start();
+  /// Starts the game and runs its first frame, after `prepare` if one is given.
+  void Start(FunctionRef<void(World&)> prepare = {});
   /// Starts the bare engine on a scene of tests/content/.
   void StartTestScene(std::string_view name);
   /// Closes the window, as a player would. The data folder stays.

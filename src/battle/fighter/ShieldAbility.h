@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace yard {
+
+/// The shield bubble: it grows to its full size, and then each weapon that hits it wears it down.
+class ShieldAbility final : public Component {
+ public:
+  float Size() const { return size; }
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override { baseSize = templateSize; }
+  void OnStep() override;
+  void OnContact(const Contact& contact) override;
+  void Resize(float newSize);
+
+  float sizeMax = 0;
+  /// Growth in one step.
+  float stepScale = 0;
+  YARD_FIELDS(ShieldAbility, Component, sizeMax, stepScale)
+
+  float templateSize = 0;
+  /// What it grows from: nothing the first time, the template's scale after that.
+  float baseSize = 0;
+  float size = 0;
+  bool isAttacked = false;
+  bool reachMaxSize = false;
+};
+
+}  // namespace yard

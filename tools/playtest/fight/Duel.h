@@ -1,0 +1,26 @@
+#pragma once
+
+#include "playtest/fight/Arena.h"
+
+namespace yard {
+
+struct DuelRound {
+  /// "left", "right" or "none".
+  std::string winner = "none";
+  /// "health", "fall" or "time".
+  std::string endedBy = "time";
+  double seconds = 0;
+  float damageByLeft = 0;
+  float damageByRight = 0;
+  int skillsByLeft = 0;
+  int skillsByRight = 0;
+  float maxJointGap = 0;
+  /// Of where every body ended up.
+  uint64_t stateHash = 0;
+};
+
+/// Plays a fresh round of at most two minutes between a bot on the left stick and the computer.
+/// `eachFrame` is given the seconds so far.
+DuelRound PlayDuelRound(Arena& arena, FunctionRef<void(double)> eachFrame = {});
+
+}  // namespace yard

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "battle/fighter/Tactics.h"
+#include "engine/base/Random.h"
+#include "playtest/harness/Hands.h"
+
+namespace yard {
+
+/// Works the left stick by the computer opponent's own rules. A stick cannot aim without steering,
+/// so while the computer would stay where it is, the thumb rests on the middle.
+class StickBot {
+ public:
+  StickBot(Session& session, int level, uint64_t seed)
+      : session(session), hands(session), tactics(level), dice(seed) {}
+
+  /// Moves the thumb for the coming frame, heading for `target`.
+  void Play(Vec2 target);
+  /// Heads for the other fighter's hip.
+  void Play();
+
+ private:
+  Session& session;
+  Hands hands;
+  Tactics tactics;
+  Random dice;
+  Plan plan;
+  double nextDecision = 0;
+  /// The thumb stays off the stick until this step has been run.
+  int64_t offUntilStep = 0;
+};
+
+}  // namespace yard
