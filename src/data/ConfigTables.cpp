@@ -1,6 +1,7 @@
 #include "data/ConfigTables.h"
 
 #include "data/import/Configs.h"
+#include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 
@@ -17,6 +18,7 @@ ConfigTables ConfigTables::Load(Resources& resources) {
   load(tables.configPetPrice, Configs::kPetPrice);
   load(tables.configWingPrice, Configs::kWingPrice);
   load(tables.configCharacterSkin, Configs::kCharacterSkin);
+  load(tables.configPet, Configs::kPet);
   load(tables.configRewardProgress, Configs::kRewardProgress);
   load(tables.configDailyReward, Configs::kDailyReward);
   load(tables.configCurrencyIcon, Configs::kCurrencyIcon);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/ConfigTables.h"
+#include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 #include "support/Folders.h"
@@ -30,6 +31,15 @@ TEST_F(ShippedTables, EveryShownItemHasAPictureAndCanBeHadByPlaying) {
       // The shop's ad pack can draw any weapon, and asks for that weapon's number of ads.
       EXPECT_TRUE(type != ItemType::Weapon || item.numberVideos > 0) << item.name;
     }
+  }
+}
+
+TEST_F(ShippedTables, EveryPetHasASkeletonThatIdlesAndMoves) {
+  ASSERT_EQ(tables.configPet.pets.size(), tables.configPetPrice.itemConfigs.size());
+  for (const Pet& pet : tables.configPet.pets) {
+    ASSERT_NE(pet.skeletonDataAsset, nullptr);
+    const auto& animations = pet.skeletonDataAsset->animations;
+    EXPECT_TRUE(animations.contains("idle") && animations.contains("move")) << pet.id;
   }
 }
 
