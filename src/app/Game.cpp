@@ -3,6 +3,7 @@
 #include "app/ConnectServices.h"
 #include "battle/match/BattleManager.h"
 #include "core/Upcalls.h"
+#include "app/ScreenRequests.h"
 
 namespace yard {
 namespace {
@@ -19,6 +20,8 @@ Game::Game(const Environment& environment) : application(environment) {
   World& world = application.GetWorld();
   ConnectServices(world);
   world.Provide<RoundEnd>(world.Use<BattleRoundEnd>());
+  auto& screens = world.Use<ScreenRequests>();
+  world.Provide<TryWeaponOffer>(screens);
   world.LoadScene("LoadingScene");
 }
 

@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/screens/WindowShade.h"
@@ -14,6 +16,12 @@ ScreenFrame& ScreenFrame::Create(const ScreenSettings& settings, Object& parent)
   object.Add<Canvas>().sortOrder = settings.sortOrder;
   auto& frame = object.Add<ScreenFrame>();
   for (const Template* source : settings.screens) frame.Register(*source);
+  if (settings.folder.empty()) return frame;
+
+  Resources& resources = parent.GetWorld().GetResources();
+  for (const auto& name : resources.List(fmt::format("{}/{}", Template::kFolder, settings.folder))) {
+    frame.Register(resources.Load<Template>(fmt::format("{}/{}", settings.folder, name)));
+  }
   return frame;
 }
 
@@ -23,10 +31,15 @@ void ScreenFrame::Show(std::string_view id) {
   Present(screen);
 }
 
-Screen& ScreenFrame::Get(std::string_view id) const {
+Screen* ScreenFrame::Find(std::string_view id) const {
   for (const Entry& entry : entries) {
-    if (entry.screen->GetObject().name == id) return *entry.screen;
+    if (entry.screen->GetObject().name == id) return entry.screen.Get();
   }
+  return nullptr;
+}
+
+Screen& ScreenFrame::Get(std::string_view id) const {
+  if (Screen* screen = Find(id)) return *screen;
   throw ContentError("there is no screen \"{}\"", id);
 }
 

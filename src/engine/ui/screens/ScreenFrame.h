@@ -17,8 +17,10 @@ struct ScreenSettings {
   /// Of the frame's canvas.
   int sortOrder = 0;
   std::vector<const Template*> screens;
+  /// If set, every template in this folder is a screen too.
+  std::string folder;
 };
-BOOST_DESCRIBE_STRUCT(ScreenSettings, (), (sortOrder, screens))
+BOOST_DESCRIBE_STRUCT(ScreenSettings, (), (sortOrder, screens, folder))
 
 /// Holds every window and panel on one canvas, and shows and hides them by id. An unknown id
 /// throws.
@@ -44,6 +46,8 @@ class ScreenFrame : public Component {
   void CloseAllWindows() { HideAll(true); }
   void HideAllPanels() { HideAll(false); }
 
+  /// None for an unknown id.
+  Screen* Find(std::string_view id) const;
   Screen& Get(std::string_view id) const;
   bool IsShown(std::string_view id) const { return Get(id).IsShown(); }
   /// The foremost window that is shown, or none.

@@ -1,0 +1,28 @@
+#include "core/GameManager.h"
+#include "core/sound/AudioClipManager.h"
+#include "engine/content/ComponentType.h"
+#include "localization/Localization.h"
+#include "screens/router/UIController.h"
+
+namespace yard {
+
+/// Begins a visit to the home scene: its screens and its music.
+class HomeMain : public Component {
+ public:
+  YARD_FIELDS(HomeMain, Component)
+
+ private:
+  void OnStart() override {
+    UIController& router = UIController::Instance();
+    router.ShowHomePanel();
+    AudioClipManager::Instance().StopSound(SoundName::Gameplay);
+    AudioClipManager::Instance().PlaySound(SoundName::Menu);
+    if (GameManager::Instance().TakeDamagedSaveNotice()) {
+      router.ShowRewardPopup({.message = Localized("save_damaged")});
+    }
+  }
+};
+
+YARD_COMPONENT(HomeMain)
+
+}  // namespace yard

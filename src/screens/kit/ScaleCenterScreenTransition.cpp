@@ -1,0 +1,33 @@
+#include "screens/kit/ScaleCenterScreenTransition.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/content/ComponentType.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace yard {
+
+YARD_COMPONENT(ScaleCenterScreenTransition)
+
+void ScaleCenterScreenTransition::Animate(Object& target, std::function<void()> callWhenFinished) {
+  const float goal = isOutAnimation ? 0 : 1;
+  KillTweens(target);
+
+  Tween fade;
+  if (doFade) {
+    CanvasGroup& group = target.Get<CanvasGroup>() ? target.Require<CanvasGroup>() : target.Add<CanvasGroup>();
+    fade = TweenValue(target, group.alpha, goal, duration * fadeDurationPercent,
+                      [&group](float alpha) { group.alpha = alpha; });
+  }
+
+  if (!isOutAnimation) target.SetLocalScale(0);
+  TweenScale(target, goal, duration).Eased(ease).InRealTime().Then(
+      [&target, fade, finish = std::move(callWhenFinished)] {
+        // In a paused game the fade is still waiting, and would later hide the next showing.
+        fade.Kill();
+        if (finish) finish();
+        target.SetLocalScale(1);
+        if (auto* group = target.Get<CanvasGroup>()) group->alpha = 1;
+      });
+}
+
+}  // namespace yard

@@ -1,0 +1,27 @@
+#include "playtest/gallery/Gallery.h"
+
+#include "engine/render/Picture.h"
+#include "engine/scene/World.h"
+#include "engine/ui/graphics/Label.h"
+
+namespace yard {
+
+Gallery::Gallery(const Options& options, uint64_t seed, Faults& faults)
+    : session(seed), folder(options.folder), faults(faults) {
+  session.platform.device.language = options.language;
+  session.Resize(options.size);
+}
+
+void Gallery::Take(std::string_view name, double seconds) {
+  session.Wait(seconds);
+  session.TakePicture().SavePng(folder / fmt::format("{}.png", name));
+
+  const LabelFaults found = LabelFaults::Find(session.GetWorld());
+  faults.missingGlyphs.insert(found.missingGlyphs.begin(), found.missingGlyphs.end());
+  faults.overflowingLabels.insert(found.overflowing.begin(), found.overflowing.end());
+  session.GetWorld().ForEachActive<Label>([&](const Label& label) {
+    if (label.text.starts_with("#localize_")) faults.missingTexts.insert(label.text);
+  });
+}
+
+}  // namespace yard

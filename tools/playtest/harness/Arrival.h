@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/profile/UserData.h"
+
+namespace yard {
+
+class Session;
+
+/// A profile past the tutorial, with no sale offer due. The first start fills in the rest.
+UserData ReturningProfile();
+
+/// Before the start: makes this the saved profile.
+void StoreProfile(Session& session, const UserData& profile);
+
+/// The profile as it was last saved.
+UserData SavedProfile(Session& session);
+
+/// Starts the game on the profile, and leaves it on the home screen with every window closed.
+void StartAtHome(Session& session, const UserData& profile = ReturningProfile());
+
+/// Runs until the screens that are coming or going have done so.
+void SettleScreens(Session& session);
+
+}  // namespace yard
