@@ -23,8 +23,12 @@ class ScreenTest : public testing::Test {
   static DataSceneManager& Match() { return DataSceneManager::Instance(); }
 
   static bool IsShown(std::string_view id) { return Router().Frame().IsShown(id); }
-  std::string TextOf(std::string_view name) const { return session.Get(name).Require<Label>().text; }
-  const Sprite* SpriteOf(std::string_view name) const { return session.Get(name).Require<Image>().sprite; }
+  std::string TextOf(std::string_view name) const {
+    return session.Get(name).Require<Label>().text;
+  }
+  const Sprite* SpriteOf(std::string_view name) const {
+    return session.Get(name).Require<Image>().sprite;
+  }
 
   void Settle() { SettleScreens(session); }
   /// Waits for the screens before and after it.

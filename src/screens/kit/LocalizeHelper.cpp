@@ -31,10 +31,14 @@ void LocalizeHelper::OnLocalize() {
 std::string LocalizeHelper::InCase(const std::string& text) const {
   const CultureInfo& culture = Localization::Current().LocalCultureInfo();
   switch (caseSelect) {
-    case TextCaseComponent::UpperCase: return culture.ToUpper(text);
-    case TextCaseComponent::LowerCase: return culture.ToLower(text);
-    case TextCaseComponent::CamelCase: return culture.ToTitle(text);
-    case TextCaseComponent::None: break;
+    case TextCaseComponent::UpperCase:
+      return culture.ToUpper(text);
+    case TextCaseComponent::LowerCase:
+      return culture.ToLower(text);
+    case TextCaseComponent::CamelCase:
+      return culture.ToTitle(text);
+    case TextCaseComponent::None:
+      break;
   }
   return text;
 }
@@ -42,7 +46,8 @@ std::string LocalizeHelper::InCase(const std::string& text) const {
 void LocalizeHelper::CheckContent() const {
   const std::string& text = GetObject().Require<Label>().text;
   const std::string& wanted = key.empty() ? text : key;
-  if (!wanted.empty() && !GetWorld().Use<Localization>().localizeProvider.HasKey(category, wanted)) {
+  if (!wanted.empty() &&
+      !GetWorld().Use<Localization>().localizeProvider.HasKey(category, wanted)) {
     throw ContentError("there is no text \"{}\"", wanted);
   }
 }

@@ -14,14 +14,17 @@ void ScaleCenterScreenTransition::Animate(Object& target, std::function<void()> 
 
   Tween fade;
   if (doFade) {
-    CanvasGroup& group = target.Get<CanvasGroup>() ? target.Require<CanvasGroup>() : target.Add<CanvasGroup>();
+    CanvasGroup& group =
+        target.Get<CanvasGroup>() ? target.Require<CanvasGroup>() : target.Add<CanvasGroup>();
     fade = TweenValue(target, group.alpha, goal, duration * fadeDurationPercent,
                       [&group](float alpha) { group.alpha = alpha; });
   }
 
   if (!isOutAnimation) target.SetLocalScale(0);
-  TweenScale(target, goal, duration).Eased(ease).InRealTime().Then(
-      [&target, fade, finish = std::move(callWhenFinished)] {
+  TweenScale(target, goal, duration)
+      .Eased(ease)
+      .InRealTime()
+      .Then([&target, fade, finish = std::move(callWhenFinished)] {
         // In a paused game the fade is still waiting, and would later hide the next showing.
         fade.Kill();
         if (finish) finish();

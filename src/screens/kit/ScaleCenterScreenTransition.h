@@ -17,7 +17,8 @@ class ScaleCenterScreenTransition : public ScreenTransition {
   Ease ease = Ease::Linear;
   /// Not read.
   float xYSplit = 0.25f;
-  YARD_FIELDS(ScaleCenterScreenTransition, ScreenTransition, isOutAnimation, duration, doFade, fadeDurationPercent, ease, xYSplit)
+  YARD_FIELDS(ScaleCenterScreenTransition, ScreenTransition, isOutAnimation, duration, doFade,
+              fadeDurationPercent, ease, xYSplit)
 
   /// Leaves the target whole and opaque, after `callWhenFinished`.
   void Animate(Object& target, std::function<void()> callWhenFinished) override;

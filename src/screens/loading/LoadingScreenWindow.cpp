@@ -25,9 +25,11 @@ void CallbackCloseVSPanel() {
 void StartTutorialFight(GameManager& manager) {
   const UserData& profile = manager.userData;
   DataSceneManager& match = DataSceneManager::Instance();
-  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId, profile.petSelectedId);
+  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId,
+                  profile.petSelectedId);
   const int petCount = static_cast<int>(manager.configPetPrice.itemConfigs.size());
-  match.SetEnemyStage(kTutorCharacter, kTutorWeapon, kTutorWing, manager.GetRandom().Range(0, petCount));
+  match.SetEnemyStage(kTutorCharacter, kTutorWeapon, kTutorWing,
+                      manager.GetRandom().Range(0, petCount));
   UIController::Instance().ShowVSPanel();
   manager.LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, kVersusSeconds);
 }

@@ -5,7 +5,8 @@
 
 namespace yard {
 
-/// The first screen. It brings the game up, and hands over to the home screen or the tutorial fight.
+/// The first screen. It brings the game up, and hands over to the home screen or the tutorial
+/// fight.
 class LoadingScreenWindow : public WindowScreen {
  public:
   Handle<Image> fill;

@@ -20,7 +20,8 @@
 namespace yard {
 namespace {
 
-constexpr BaseItem kFirstItems[] = {{ItemType::Weapon, 0, 1}, {ItemType::Weapon, 2, 1}, {ItemType::Character, 0, 1}};
+constexpr BaseItem kFirstItems[] = {
+    {ItemType::Weapon, 0, 1}, {ItemType::Weapon, 2, 1}, {ItemType::Character, 0, 1}};
 
 void GrantAllIfAnyIsMissing(ItemType type) {
   GameManager& manager = GameManager::Instance();
@@ -47,7 +48,8 @@ void SetUpNewProfile() {
   GameManager& manager = GameManager::Instance();
   if (manager.userData.createdTimestamp > 0) return;
   const UtcTime now = manager.GetWorld().Get<Clock>().UtcNow();
-  manager.userData.createdTimestamp = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
+  manager.userData.createdTimestamp =
+      std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
   manager.FakeRankCampaign();
   manager.FakeRankSurvival();
   manager.CreateRankSurvival();
@@ -60,7 +62,8 @@ void CheckUnlockAllWeapon() {
 }
 
 void CheckUnlockAllCharacter() {
-  if (GameManager::Instance().userData.isUnlockAllCharacter) GrantAllIfAnyIsMissing(ItemType::Character);
+  if (GameManager::Instance().userData.isUnlockAllCharacter)
+    GrantAllIfAnyIsMissing(ItemType::Character);
 }
 
 void SetupLanguage() {
@@ -74,7 +77,8 @@ void SetupLanguage() {
     const SystemLanguage ofDevice = world.Get<Device>().Language();
     language = manager.IsSupportLanguage(ofDevice) ? ofDevice : SystemLanguage::English;
   }
-  if (language) manager.localization->SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(*language));
+  if (language)
+    manager.localization->SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(*language));
 }
 
 void AddTestStage() {

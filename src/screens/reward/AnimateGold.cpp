@@ -24,7 +24,8 @@ void AnimateGold::AddCoins(int amount, Vec2 targetPosition, int numberGold, int6
   const auto landed = std::make_shared<int>(0);
   for (int i = 0; i < amount; ++i) {
     Object& coin = *pool.Spawn(*animatedCoinTemplate, GetObject());
-    coin.SetPosition(coin.Position() + Vec2{scatter.Range(-spread, spread), scatter.Range(-spread, spread)});
+    coin.SetPosition(coin.Position() +
+                     Vec2{scatter.Range(-spread, spread), scatter.Range(-spread, spread)});
     ++coinsInFlight;
     const auto land = [=, this, &pool, &coin] {
       pool.Despawn(coin);
@@ -34,7 +35,10 @@ void AnimateGold::AddCoins(int amount, Vec2 targetPosition, int numberGold, int6
       SaturatingAdd(total, ++*landed == amount ? numberGold : numberGold / amount * *landed);
       SetCoins(total);
     };
-    TweenPosition(coin, targetPosition, scatter.Range(minAnimDuration, maxAnimDuration)).Eased(easeType).InRealTime().Then(land);
+    TweenPosition(coin, targetPosition, scatter.Range(minAnimDuration, maxAnimDuration))
+        .Eased(easeType)
+        .InRealTime()
+        .Then(land);
   }
 }
 

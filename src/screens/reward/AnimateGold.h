@@ -22,7 +22,8 @@ class AnimateGold : public Component {
   Ease easeType = Ease::Linear;
   /// How far from the object a coin may start, on each axis.
   float spread = 0;
-  YARD_FIELDS(AnimateGold, Component, coinUIText, animatedCoinTemplate, minAnimDuration, maxAnimDuration, easeType, spread)
+  YARD_FIELDS(AnimateGold, Component, coinUIText, animatedCoinTemplate, minAnimDuration,
+              maxAnimDuration, easeType, spread)
 
   /// The value shown.
   int64_t Coins() const { return coins; }

@@ -26,7 +26,8 @@ void BaseItemView::SetData(const BaseItem& item) {
 
 void BaseItemView::SetAvatar(const BaseItem& item) {
   if (item.itemType == ItemType::Money) {
-    iconItem->sprite = GameManager::Instance().configCurrencyIcon.currencyIcons.at(item.itemId).icon;
+    iconItem->sprite =
+        GameManager::Instance().configCurrencyIcon.currencyIcons.at(item.itemId).icon;
   } else if (itemConfig) {
     iconItem->sprite = itemConfig->avatar;
   }

@@ -22,7 +22,8 @@ class RewardPopup : public WindowWith<RewardPopupProperties>, private ListSource
   /// What dresses the window when it has items, and when it has none.
   Handle<Object> rewardTrim;
   Handle<Object> noticeTrim;
-  YARD_FIELDS(RewardPopup, WindowScreen, myScroller, cellViewTemplate, cellViewSize, numberOfCellsPerRow, textMessage, buttonClose, rewardTrim, noticeTrim)
+  YARD_FIELDS(RewardPopup, WindowScreen, myScroller, cellViewTemplate, cellViewSize,
+              numberOfCellsPerRow, textMessage, buttonClose, rewardTrim, noticeTrim)
 
  private:
   void OnCreate() override;

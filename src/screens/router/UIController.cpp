@@ -28,9 +28,10 @@ YARD_COMPONENT(UIController)
 void UIController::OnStart() {
   RegisterListener(*this, EventID::EndGame,
                    [this](const EndGameProperties& properties) { ShowEndGameWindow(properties); });
-  Localization::Current().cultureInfoChanged.emplace_back([&world = GetWorld()](Localization& texts) {
-    world.Use<Interface>().language = texts.LocalCultureInfo().FolderName();
-  });
+  Localization::Current().cultureInfoChanged.emplace_back(
+      [&world = GetWorld()](Localization& texts) {
+        world.Use<Interface>().language = texts.LocalCultureInfo().FolderName();
+      });
   uiFrame = ScreenFrame::Create(*uiSettings, GetObject());
   ShowLoadingScreen();
   GetObject().KeepAcrossScenes();
@@ -131,11 +132,13 @@ void UIController::ShowSaleWindow(ConfigShop& configShop) {
 }
 
 void UIController::ShowRewardDailyLogin() {
-  Show(ScreenIds::DailyRewardWindow, DailyRewardProperties{&GameManager::Instance().configDailyReward});
+  Show(ScreenIds::DailyRewardWindow,
+       DailyRewardProperties{&GameManager::Instance().configDailyReward});
 }
 
 void UIController::ShowRewardProgressWindow() {
-  Show(ScreenIds::RewardProgressWindow, RewardProgressProperties{&GameManager::Instance().configRewardProgress});
+  Show(ScreenIds::RewardProgressWindow,
+       RewardProgressProperties{&GameManager::Instance().configRewardProgress});
 }
 
 void UIController::ShowRewardPopup(const RewardPopupProperties& properties) {

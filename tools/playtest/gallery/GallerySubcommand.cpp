@@ -17,7 +17,8 @@ struct Arguments {
 bool TakeShots(const Arguments& arguments, uint64_t seed) {
   const auto language = EnumFromName<SystemLanguage>(arguments.language);
   if (!language) throw PlaytestFailure("{} is not a language", arguments.language);
-  const Vec2 size{static_cast<float>(arguments.size.first), static_cast<float>(arguments.size.second)};
+  const Vec2 size{static_cast<float>(arguments.size.first),
+                  static_cast<float>(arguments.size.second)};
 
   std::vector<std::string> names = arguments.only;
   if (names.empty()) {
@@ -48,7 +49,8 @@ SubcommandBody Declare(CLI::App& command) {
   command.add_option("--size", arguments->size, "WxH, in pixels")->delimiter('x');
   command.add_option("--only", arguments->only, "Takes only these shots");
   std::string footer = "Shots:";
-  for (const auto& [name, shot] : Shot::All()) footer += fmt::format("\n  {:<12}{}", name, shot.help);
+  for (const auto& [name, shot] : Shot::All())
+    footer += fmt::format("\n  {:<12}{}", name, shot.help);
   command.footer(footer);
   return [arguments](uint64_t seed) { return TakeShots(*arguments, seed); };
 }

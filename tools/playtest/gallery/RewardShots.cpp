@@ -9,9 +9,9 @@ namespace {
 const Shot kRewards("rewards", "the reward popup and the first gift", [](Gallery& gallery) {
   StartAtHome(gallery.session);
   UIController& router = UIController::Instance();
-  router.ShowRewardPopup({.items = std::vector<BaseItem>{{ItemType::Money, 0, 12345},
-                                                         {ItemType::Character, 3, 1},
-                                                         {ItemType::Weapon, 22, 1}}});
+  router.ShowRewardPopup(
+      {.items = std::vector<BaseItem>{
+           {ItemType::Money, 0, 12345}, {ItemType::Character, 3, 1}, {ItemType::Weapon, 22, 1}}});
   gallery.Take("reward-popup");
   for (const char* key : {"no_internet_connect", "save_damaged"}) {
     router.ShowRewardPopup({.message = Localized(key)});

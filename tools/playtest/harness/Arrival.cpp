@@ -22,7 +22,8 @@ UserData ReturningProfile() {
 }
 
 void StoreProfile(Session& session, const UserData& profile) {
-  session.GetPreferences().SetString(NameConstants::UserData, WriteProfile(profile, session.platform.clock));
+  session.GetPreferences().SetString(NameConstants::UserData,
+                                     WriteProfile(profile, session.platform.clock));
 }
 
 UserData SavedProfile(Session& session) {
@@ -32,7 +33,8 @@ UserData SavedProfile(Session& session) {
 void StartAtHome(Session& session, const UserData& profile) {
   StoreProfile(session, profile);
   session.Start();
-  if (!session.WaitUntil([&] { return session.GetWorld().SceneName() == "Home"; }, kPatienceSeconds)) {
+  if (!session.WaitUntil([&] { return session.GetWorld().SceneName() == "Home"; },
+                         kPatienceSeconds)) {
     throw PlaytestFailure("the game did not reach the home screen");
   }
   session.Frame();
@@ -48,7 +50,8 @@ void SettleScreens(Session& session) {
     return areStill;
   };
   session.Frame();
-  if (!session.WaitUntil(areAllStill, kPatienceSeconds)) throw PlaytestFailure("a screen is still moving");
+  if (!session.WaitUntil(areAllStill, kPatienceSeconds))
+    throw PlaytestFailure("a screen is still moving");
 }
 
 }  // namespace yard

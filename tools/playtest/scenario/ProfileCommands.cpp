@@ -25,7 +25,8 @@ Document AsDocument(Session& session) {
 /// "Gold", "Gem", or a type and an id.
 BaseItem ReadItem(Words& words) {
   const std::string name = words.Text();
-  if (const auto money = EnumFromName<MoneyType>(name)) return {ItemType::Money, static_cast<int>(*money)};
+  if (const auto money = EnumFromName<MoneyType>(name))
+    return {ItemType::Money, static_cast<int>(*money)};
   const auto type = EnumFromName<ItemType>(name);
   if (!type || *type == ItemType::None) throw PlaytestFailure("{} is not a kind of item", name);
   return {*type, words.Integer()};
@@ -50,7 +51,9 @@ Finding IsSaved(Playthrough& play, Words& words) {
   const Document member = AsDocument(play.session).at(Document::json_pointer("/" + words.Text()));
   const std::string actual = "it is " + member.dump();
   if (words.Take("is")) return {member == Document::parse(words.Text()), actual};
-  return {words.Compare(member.is_array() ? static_cast<double>(member.size()) : member.get<double>()), actual};
+  return {
+      words.Compare(member.is_array() ? static_cast<double>(member.size()) : member.get<double>()),
+      actual};
 }
 
 Finding IsOwned(Playthrough& play, Words& words) {
@@ -63,14 +66,21 @@ Finding IsOwned(Playthrough& play, Words& words) {
   return {words.Compare(static_cast<double>(number)), fmt::format("there are {}", number)};
 }
 
-const Command kGiven("given", "MEMBER JSON: before the start, sets it in a returning player's profile", Given);
-const Command kGive("give", "Gold|Gem NUMBER | TYPE ID: before the start, puts it in that profile", Give);
+const Command kGiven("given",
+                     "MEMBER JSON: before the start, sets it in a returning player's profile",
+                     Given);
+const Command kGive("give", "Gold|Gem NUMBER | TYPE ID: before the start, puts it in that profile",
+                    Give);
 const Command kHome("home", "starts on that profile, and closes the windows of the home screen",
-                    [](Playthrough& play, Words&) { StartAtHome(play.session, StoredOrNew(play.session)); });
+                    [](Playthrough& play, Words&) {
+                      StartAtHome(play.session, StoredOrNew(play.session));
+                    });
 const Command kSettle("settle", "waits until no screen is coming or going",
                       [](Playthrough& play, Words&) { SettleScreens(play.session); });
 
-const Expectation kSaved("saved", "MEMBER[/INNER] COMPARISON (of a list, its length) | MEMBER is JSON", IsSaved);
+const Expectation kSaved("saved",
+                         "MEMBER[/INNER] COMPARISON (of a list, its length) | MEMBER is JSON",
+                         IsSaved);
 const Expectation kOwned("owned", "Gold|Gem COMPARISON | TYPE ID COMPARISON: in the save", IsOwned);
 
 }  // namespace

@@ -19,7 +19,8 @@ ScreenFrame& ScreenFrame::Create(const ScreenSettings& settings, Object& parent)
   if (settings.folder.empty()) return frame;
 
   Resources& resources = parent.GetWorld().GetResources();
-  for (const auto& name : resources.List(fmt::format("{}/{}", Template::kFolder, settings.folder))) {
+  for (const auto& name :
+       resources.List(fmt::format("{}/{}", Template::kFolder, settings.folder))) {
     frame.Register(resources.Load<Template>(fmt::format("{}/{}", settings.folder, name)));
   }
   return frame;
