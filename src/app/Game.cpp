@@ -1,9 +1,9 @@
 #include "app/Game.h"
 
 #include "app/ConnectServices.h"
+#include "app/ScreenRequests.h"
 #include "battle/match/BattleManager.h"
 #include "core/Upcalls.h"
-#include "app/ScreenRequests.h"
 
 namespace yard {
 namespace {
@@ -22,6 +22,7 @@ Game::Game(const Environment& environment) : application(environment) {
   world.Provide<RoundEnd>(world.Use<BattleRoundEnd>());
   auto& screens = world.Use<ScreenRequests>();
   world.Provide<TryWeaponOffer>(screens);
+  world.Provide<BattleScreens>(screens);
   world.LoadScene("LoadingScene");
 }
 
