@@ -40,7 +40,7 @@ YARD_COMPONENT(LoadingScreenWindow)
 
 Routine LoadingScreenWindow::LoadResource() {
   process = 0;
-  StartManagers();
+  InitManagers();
   UpdateSlider();
   co_await NextFrame();
 

@@ -32,7 +32,7 @@ void GrantAllIfAnyIsMissing(ItemType type) {
 
 }  // namespace
 
-void StartManagers() {
+void InitManagers() {
   GameManager& manager = GameManager::Instance();
   manager.Init();
   manager.userData = manager.LoadUserData();

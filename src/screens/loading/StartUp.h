@@ -5,7 +5,7 @@ namespace yard {
 // The steps that bring the game up, in the order in which the loading window takes them.
 
 /// Makes every manager that lives for the whole run, and loads the profile.
-void StartManagers();
+void InitManagers();
 
 /// On the very first start: stamps the profile, fills the leaderboards and grants the first items.
 void SetUpNewProfile();
