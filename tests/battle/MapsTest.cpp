@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "battle/fighter/Balance.h"
+#include "battle/fighter/Foot.h"
+#include "battle/match/BattleManager.h"
+#include "engine/content/ComponentType.h"
+#include "playtest/fight/Arena.h"
+
+namespace yard {
+namespace {
+
+/// Two players who touch nothing, so that only the map acts.
+class MapsTest : public testing::Test {
+ protected:
+  Object& Place(std::string_view path, Vec2 position = {}) {
+    World& world = arena.GetWorld();
+    return world.Instantiate(world.GetResources().Load<Template>(path), nullptr,
+                             [&](Object& object) { object.SetPosition(position); });
+  }
+
+  /// The paths of the tutorial's map, the easy pool and the full list.
+  std::vector<std::string> DuelMaps() {
+    const Json scene = arena.GetWorld().GetResources().Load<Template>("Scenes/Gameplay").Root();
+    const Json manager = *scene.Find("children")->Find("BattleManager")->Find("BattleManager");
+    std::vector<std::string> paths{manager.Find("mapTutorial")->AsText()};
+    for (const Json list : {*manager.Find("poolMapEasy"), *manager.Find("maps")}) {
+      for (size_t i = 0; i < list.Size(); ++i) paths.push_back(list[i].AsText());
+    }
+    return paths;
+  }
+
+  static int PartsWithFooting(const FighterProbe& fighter) {
+    int count = 0;
+    fighter.Root().ForEach<Foot>([&](const Foot& foot) { count += foot.IsEnabled() ? 1 : 0; });
+    fighter.Root().ForEach<Balance>(
+        [&](const Balance& part) { count += part.IsEnabled() ? 1 : 0; });
+    return count;
+  }
+
+  Arena arena{{.mode = ModePlay::TwoPlayer}};
+};
+
+TEST_F(MapsTest, IdleFightersStandUnhurtAfterFiveSecondsOnEveryMap) {
+  for (const std::string& path : DuelMaps()) {
+    SCOPED_TRACE(path);
+    arena.Reload();
+    arena.GetWorld().FindObject("Lawn")->Destroy();
+    Place(path);
+    arena.session.Wait(5);
+    for (const FighterProbe& fighter : {FighterProbe::Left(), FighterProbe::Right()}) {
+      EXPECT_EQ(fighter.Health().currentHealth, HealthBar::kMaxHealth);
+      EXPECT_NEAR(fighter.Part("Head").Position().y, 3.3, 1);
+    }
+  }
+}
+
+TEST_F(MapsTest, LeavingTheArenaLosesTheRound) {
+  for (const Vec2 outside : {Vec2{-30, 3}, Vec2{40, 25}, Vec2{0, -14}}) {
+    arena.Reload();
+    FighterProbe::Right().MoveHipTo(outside);
+    arena.Steps(5);
+    EXPECT_TRUE(BattleManager::Instance().IsRoundOver()) << outside.x;
+    EXPECT_TRUE(BattleManager::Instance().isWin);
+  }
+}
+
+TEST_F(MapsTest, AMineIgnoresACrateAndHurtsEitherSideAlike) {
+  const Object& untouched = Place("Maps/Kit/Mine");
+  Place("Maps/Kit/Loose", {0, 2});
+  arena.session.Wait(3);
+  EXPECT_TRUE(untouched.IsActive());
+
+  // The second blast comes out of the pool.
+  for (const FighterProbe& fighter : {FighterProbe::Left(), FighterProbe::Right()}) {
+    EXPECT_EQ(fighter.Health().currentHealth, HealthBar::kMaxHealth);
+    const Object& mine = Place("Maps/Kit/Mine", fighter.Part("Foot_L").Position());
+    arena.session.Wait(1.5);
+    EXPECT_FALSE(mine.IsActive());
+    EXPECT_THAT(fighter.Health().currentHealth, testing::AllOf(testing::Gt(70), testing::Lt(90)));
+  }
+}
+
+TEST_F(MapsTest, ABananaTripsOnlyByTheFootAndAlwaysGivesTheFeetBack) {
+  const FighterProbe fighter = FighterProbe::Left();
+  const int all = PartsWithFooting(fighter);
+  Object& onHead = Place("Maps/Kit/Banana", fighter.Part("Head").Position() + Vec2{0, 1.1f});
+  arena.Steps(10);
+  EXPECT_EQ(PartsWithFooting(fighter), all);
+  onHead.Destroy();
+
+  for (const bool isTakenAway : {true, false}) {
+    Object& banana = Place("Maps/Kit/Banana", fighter.Part("Foot_L").Position());
+    arena.Steps(99);
+    EXPECT_EQ(PartsWithFooting(fighter), 0);
+    if (isTakenAway) {
+      banana.SetActive(false);
+    } else {
+      arena.Steps(1);
+      EXPECT_FALSE(banana.IsActive());
+    }
+    EXPECT_EQ(PartsWithFooting(fighter), all);
+  }
+}
+
+}  // namespace
+}  // namespace yard
