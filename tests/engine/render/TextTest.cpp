@@ -39,6 +39,11 @@ TEST(TextTest, OnlyWellFormedColourTagsAreMarkup) {
   const Color expected[] = {kWhite, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, kWhite};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(spans.ColorAt(i), expected[i]) << i;
 
+  EXPECT_EQ(ColorSpans("<color=#f00>a</color>", kWhite).ColorAt(0), (Color{1, 0, 0}));
+  const ColorSpans capitals("<COLOR=YELLOW>A</COLOR>B", kWhite);
+  EXPECT_EQ(capitals.plain, "AB");
+  EXPECT_EQ(capitals.ColorAt(0), (Color{1, 1, 0}));
+
   for (const char* literal : {"<b>R&D</b>", "</color>", "<color=red>", "<color=#ff0000"}) {
     EXPECT_EQ(ColorSpans(literal, kWhite).plain, literal);
   }
