@@ -74,7 +74,7 @@ class GameManager : public SingletonMonoDontDestroy<GameManager>, public ConfigT
   /// One that the inventory shows and the player lacks, if any is left.
   std::optional<BaseItem> GetRandomItem(ItemType type) const;
   /// Redraws a shop pack's main item for the rest of the run. False when none is left.
-  bool RandomItemShopConfig(int packId);
+  bool RandomItemShopConfig(PackShopData& pack) const;
   /// Up to three weapons that the player lacks.
   std::vector<ItemConfig> GetRandomTryWeapon() const;
   /// Counts a match, and on every fifth offers weapons to try.

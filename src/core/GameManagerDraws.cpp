@@ -34,10 +34,8 @@ std::optional<BaseItem> GameManager::GetRandomItem(ItemType type) const {
   return BaseItem{type, GetRandom().Pick(candidates).id, 1};
 }
 
-bool GameManager::RandomItemShopConfig(int packId) {
-  const auto pack = std::ranges::find(configShop.packShopDatas, packId, &PackShopData::id);
-  if (pack == configShop.packShopDatas.end()) throw std::out_of_range("packId: no such pack");
-  BaseItem& mainItem = pack->MainItem();
+bool GameManager::RandomItemShopConfig(PackShopData& pack) const {
+  BaseItem& mainItem = pack.MainItem();
   const std::optional<BaseItem> drawn = GetRandomItem(mainItem.itemType);
   if (drawn) mainItem = *drawn;
   return drawn.has_value();

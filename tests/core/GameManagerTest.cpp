@@ -54,7 +54,6 @@ TEST_F(GameManagerTest, BadArgumentsChangeNothing) {
   EXPECT_THROW(game.SubItem(ItemType::Money, -2, 0), std::out_of_range);
   EXPECT_THROW(game.AddItem(ItemType::None, 0, 1), std::out_of_range);
   EXPECT_THROW(game.GetRandomItem(ItemType::Money), std::out_of_range);
-  EXPECT_THROW(game.RandomItemShopConfig(-5), std::out_of_range);
   EXPECT_THROW(game.GetGoldFinishGame(ModePlay::StoryMode, 51), std::out_of_range);
   EXPECT_EQ(Profile(), before);
 }
@@ -104,9 +103,9 @@ TEST_F(GameManagerTest, DrawsOnlyWhatIsShownAndNotOwned) {
 
   PackShopData& pack = game.configShop.packShopDatas[0];
   pack.MainItem() = {ItemType::Weapon, 0, 1};
-  EXPECT_TRUE(game.RandomItemShopConfig(pack.id));
+  EXPECT_TRUE(game.RandomItemShopConfig(pack));
   game.AddItem(left);
-  EXPECT_FALSE(game.RandomItemShopConfig(pack.id));
+  EXPECT_FALSE(game.RandomItemShopConfig(pack));
   EXPECT_EQ(pack.MainItem(), left);
 }
 

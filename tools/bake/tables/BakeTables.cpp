@@ -97,7 +97,7 @@ class TableBaker {
   void PrepareRewards() {
     const References packIcons{"packShopDatas", {"icon_pack"}};
     Prepare(Configs::kShop, tables.configShop, CheckShop, packIcons);
-    Prepare(Configs::kSaleOffer, tables.configSaleOffer, CheckSaleOffer, packIcons);
+    Prepare(Configs::kSaleOffer, tables.configSaleOffer, CheckShop, packIcons);
     Prepare(Configs::kDailyReward, tables.configDailyReward, CheckDailyReward,
             {"rewardDailies", {"icon"}});
     Prepare(Configs::kRewardProgress, tables.configRewardProgress, CheckRewardProgress,

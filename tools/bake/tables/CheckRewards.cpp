@@ -32,8 +32,8 @@ void CheckPack(const CsvRows& lines, const Catalog& catalog) {
   if (head.Enum<PackType>("pack_type") == PackType::WatchAds) {
     ExpectWithin(head, "number_videos", 1);
     Expect(!isSpecial, head, "pack_special", "an ad pack grants only its lines");
-    Expect(mainLine->Enum<ItemType>("item_type") == ItemType::Weapon, *mainLine, "item_type",
-           "an ad pack takes its number of ads from its main item, which must be a weapon");
+    Expect(mainLine->Enum<ItemType>("item_type") != ItemType::Money, *mainLine, "item_type",
+           "an ad pack takes its number of ads from its main item, which cannot be money");
   }
 }
 
@@ -42,14 +42,6 @@ void CheckPack(const CsvRows& lines, const Catalog& catalog) {
 void CheckShop(const CsvRows& rows, const Catalog& catalog) {
   ExpectNumbered(GroupHeads(rows, "id"), "id");
   for (const CsvRows& lines : CSVHelper::GetListGroupCSV(rows, "id")) CheckPack(lines, catalog);
-}
-
-void CheckSaleOffer(const CsvRows& rows, const Catalog& catalog) {
-  CheckShop(rows, catalog);
-  for (const CsvRow& head : GroupHeads(rows, "id")) {
-    Expect(head.Enum<PackType>("pack_type") != PackType::WatchAds, head, "pack_type",
-           "only the shop's own ad packs get a new item when they are completed");
-  }
 }
 
 void CheckDailyReward(const CsvRows& rows, const Catalog& catalog) {

@@ -28,7 +28,7 @@ using TableCheck = void(const CsvRows& rows, const Catalog& catalog);
 
 TableCheck CheckCharacterPrice, CheckWeaponPrice, CheckPetPrice, CheckWingPrice, CheckWeaponStats;
 TableCheck CheckCharacterSkin, CheckPet, CheckCurrencyIcon, CheckFakeName;
-TableCheck CheckShop, CheckSaleOffer;
+TableCheck CheckShop;
 TableCheck CheckDailyReward, CheckRewardProgress, CheckRewardTutorial, CheckRewardRanking;
 TableCheck CheckStageEnemy, CheckStageReward, CheckStageMilestone, CheckSurvivalSpawn;
 TableCheck CheckSpinRate, CheckSpinRateTier, CheckSpinRewardCount, CheckSpinRewardTriple;
