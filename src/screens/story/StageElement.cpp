@@ -1,0 +1,49 @@
+#include "screens/story/StageElement.h"
+
+#include "core/GameManager.h"
+#include "engine/content/ComponentType.h"
+#include "engine/render/Sprite.h"
+
+namespace yard {
+
+YARD_COMPONENT(StageElement)
+
+void StageElement::OnStart() {
+  buttonSelected->AddListener([this] { Selected(); });
+}
+
+void StageElement::SetData(const StageEnemy& row, int numberStar) {
+  data = row;
+  textStage->text = std::to_string(row.stage);
+  ShowBoss();
+  SetStar(numberStar);
+
+  const Sprite* openFace = numberStar > 0 ? faceWon : faceNext;
+  buttonSelected->interactable = static_cast<bool>(OnSelected);
+  face->sprite = OnSelected ? openFace : faceLocked;
+}
+
+void StageElement::ShowBoss() const {
+  const bool hasBoss = data.isBoss || data.isMiniBoss;
+  frameBoss->SetActive(hasBoss);
+  if (!hasBoss) return;
+  flag->sprite = data.isMiniBoss ? flagBlue : flagRed;
+  frame->sprite = data.isMiniBoss ? frameBlue : frameRed;
+  const ItemConfig* boss = GameManager::Instance().configCharacterPrice.Find(data.characterSkinId);
+  avatarBoss->sprite = boss ? boss->avatar : nullptr;
+}
+
+void StageElement::SetStar(int number) const {
+  for (int i = 0; i < std::ssize(star); ++i) star[i]->sprite = i < number ? starYellow : starGrey;
+}
+
+void StageElement::Selected() {
+  if (OnSelected) OnSelected(*this);
+}
+
+void StageElement::SetActiveSelected(bool isActive) const {
+  highlight->SetActive(isActive);
+  iconFight->SetActive(isActive);
+}
+
+}  // namespace yard
