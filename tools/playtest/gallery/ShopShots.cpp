@@ -1,0 +1,35 @@
+#include "core/GameManager.h"
+#include "playtest/gallery/Gallery.h"
+#include "screens/router/UIController.h"
+
+namespace yard {
+namespace {
+
+void TakeEveryTab(Gallery& gallery, std::string_view state) {
+  for (const TabInventory tab :
+       {TabInventory::Hero, TabInventory::Weapon, TabInventory::Pet, TabInventory::Wing}) {
+    UIController::Instance().ShowInventoryPanel(tab, false);
+    SettleScreens(gallery.session);
+    const auto type = static_cast<ItemType>(tab);
+    gallery.hands.Tap(fmt::format("InventoryPanel/{}4", EnumName(type)));
+    gallery.Take(fmt::format("inventory-{}-{}", state, EnumName(tab)), 2);
+  }
+}
+
+const Shot kInventory("inventory", "every tab, new and owning everything", [](Gallery& gallery) {
+  StartAtHome(gallery.session);
+  GameManager& game = GameManager::Instance();
+  UIController::Instance().ShowInventoryPanel(TabInventory::Hero, false);
+  gallery.Take("inventory-opened");
+  game.AddItem(ItemType::Money, static_cast<int>(MoneyType::Gold), 4000);
+  TakeEveryTab(gallery, "new");
+
+  for (const ConfigItemPrice* table : {&game.configCharacterPrice, &game.configWeaponPrice,
+                                       &game.configPetPrice, &game.configWingPrice}) {
+    for (const ItemConfig& row : table->itemConfigs) game.AddItem(table->type, row.id, 1);
+  }
+  TakeEveryTab(gallery, "full");
+});
+
+}  // namespace
+}  // namespace yard
