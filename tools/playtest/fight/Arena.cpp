@@ -5,6 +5,7 @@
 #include "core/NameConstants.h"
 #include "engine/content/Template.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/graphics/Image.h"
 #include "playtest/harness/Managers.h"
 
 namespace yard {
@@ -41,6 +42,7 @@ void Arena::Prepare(World& world) {
   Object& sticks = world.Instantiate(Template::Parse(world.GetResources(), "Sticks",
                                                      R"({"extends": "Hud/Sticks", "Canvas": {}})"));
   sticks.KeepAcrossScenes();
+  sticks.ForEach<Image>([](Image& image) { image.color = kClear; });  // They would hide the fight.
   sticks.Find(NameConstants::RightJoystick)->SetActive(setup.mode == ModePlay::TwoPlayer);
   world.Provide<BattleScreens>(*this);
   world.LoadScene("Gameplay");

@@ -20,7 +20,7 @@ struct ArenaSetup {
   uint64_t seed = 1;
 };
 
-/// The real game started straight into the fight scene. In place of the screens it shows only the
+/// The real game started straight into the fight scene. In place of the screens it has only the
 /// sticks, and notes what the fight asks for.
 class Arena final : BattleScreens {
  public:

@@ -7,7 +7,7 @@
 namespace yard {
 
 /// Works the left stick by the computer opponent's own rules. A stick cannot aim without steering,
-/// so while the computer would stay where it is, the thumb rests on the middle.
+/// so it wanders on the move, and pauses with the thumb on the middle.
 class StickBot {
  public:
   StickBot(Session& session, int level, uint64_t seed)
@@ -24,6 +24,7 @@ class StickBot {
   Tactics tactics;
   Random dice;
   Plan plan;
+  bool isResting = false;
   double nextDecision = 0;
   /// The thumb stays off the stick until this step has been run.
   int64_t offUntilStep = 0;
