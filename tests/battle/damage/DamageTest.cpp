@@ -1,0 +1,100 @@
+#include <list>
+
+#include "battle/damage/Spawning.h"
+#include "engine/content/Template.h"
+#include "support/ArenaTest.h"
+
+namespace yard {
+namespace {
+
+/// Shots of player one's against loose targets high over the arena, where nothing else is.
+class DamageTest : public ArenaTest {
+ protected:
+  static constexpr Vec2 kRange{0, 15};
+
+  DamageTest() { BeginStandOff(); }
+
+  const Template& Parse(const std::string& json) {
+    return templates.emplace_back(Template::Parse(GetWorld().GetResources(), "Test", json));
+  }
+
+  Body& Target(std::string_view tag, Vec2 offset = {}) {
+    Object& target = GetWorld().Instantiate(Parse(
+        R"({"layer": "Enemy", "Body": {"mass": 1000, "gravityScale": 0}, "CircleCollider": {}})"));
+    target.tag = tag;
+    target.SetPosition(kRange + offset);
+    return target.Require<Body>();
+  }
+
+  /// Touching the target from its left.
+  Handle<Object> Shoot(bool isWeapon, bool isTrigger = false) {
+    const Template& shot = Parse(fmt::format(
+        R"({{"layer": "PlayerAttack", "Body": {{"gravityScale": 0}}, "CircleCollider": {{"isTrigger": {}}},
+            "CharacterDamageController": {{"isWeapon": {}, "hitImpactTemplate": "Effects/Hit"}}}})",
+        isTrigger, isWeapon));
+    const Handle<Object> spawned =
+        SpawnFor(Left().Controller(), shot, {.position = kRange - Vec2{0.99f, 0}, .damage = 12});
+    Steps(1);
+    return spawned;
+  }
+
+  static float TakeDamage() {
+    return HealthBar::kMaxHealth -
+           std::exchange(Right().Health().currentHealth, HealthBar::kMaxHealth);
+  }
+
+  std::list<Template> templates;
+};
+
+TEST_F(DamageTest, AShotHurtsByWhatItStrikesAndIsSpentOnIt) {
+  const struct {
+    const char* tag;
+    float damage;
+    bool isSpent;
+  } cases[] = {{"Head", 10, true},
+               {"WeakPoint", 8, true},
+               {"Parts", 6, true},
+               {"Weapon", 0, true},
+               {"Ground", 0, false}};
+  for (const auto& row : cases) {
+    Object& target = Target(row.tag).GetObject();
+    const Handle<Object> shot = Shoot(false);
+    EXPECT_FLOAT_EQ(TakeDamage(), row.damage) << row.tag;
+    EXPECT_EQ(shot->IsActive(), !row.isSpent) << row.tag;
+    target.Destroy();
+    shot->Destroy();
+  }
+  EXPECT_EQ(Left().Health().currentHealth, HealthBar::kMaxHealth);
+}
+
+TEST_F(DamageTest, AHitBoxRestsFiveStepsAfterAHit) {
+  const Handle<Object> blade = (Target("Parts"), Shoot(true, true));
+  EXPECT_EQ(TakeDamage(), 6);
+  const auto strikeAgainIn = [&](int steps) {
+    Steps(steps - 1);
+    Target("Parts", blade->Position() - kRange);
+    Steps(1);
+    return TakeDamage();
+  };
+  EXPECT_EQ(strikeAgainIn(5), 0);
+  EXPECT_EQ(strikeAgainIn(1), 6);
+  EXPECT_EQ(strikeAgainIn(1), 6) << "only a hit that also pushes starts the rest again";
+}
+
+TEST_F(DamageTest, AClashStunsTheOwnerAndThrowsTheOtherWeaponBack) {
+  Body& other = Target("Weapon");
+  other.SetVelocity({-4, 0});
+  const Handle<Object> blade = Shoot(true);
+  const float speed = blade->Require<Body>().Velocity().Length();
+  EXPECT_NEAR(Left().Controller().handStun, speed * 5, 1e-3);
+
+  blade->Require<CharacterDamageController>().forceWeapon = 1000;
+  blade->SetActive(false);
+  blade->SetPosition(other.Position() - Vec2{0.99f, 0});
+  blade->SetActive(true);
+  Steps(2);
+  EXPECT_GT(other.Velocity().x, -2);
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,149 @@
+#include "battle/fighter/PetController.h"
+#include "battle/fighter/ShieldAbility.h"
+#include "battle/fighter/Tactics.h"
+#include "core/GameManager.h"
+#include "core/NameConstants.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/render/views/SpriteView.h"
+#include "support/ArenaTest.h"
+
+namespace yard {
+namespace {
+
+using NameConstants::LeftJoystick;
+using NameConstants::RightJoystick;
+
+class FighterTest : public ArenaTest {
+ protected:
+  int TimesPlayed(const char* sound) { return GetWorld().Get<SoundManager>().TimesPlayed(sound); }
+};
+
+TEST_F(FighterTest, HoldingUpJumpsOnceOnThe45thStepUnlessThereIsAButtonForIt) {
+  const struct {
+    const char* stick;
+    SettingHandPlay hands;
+    Vec2 push;
+    int jumps;
+  } cases[] = {
+      {LeftJoystick, SettingHandPlay::OneHand, {0, 0.5f}, 1},
+      {LeftJoystick, SettingHandPlay::OneHand, {0.7f, 0.7f}, 0},
+      {LeftJoystick, SettingHandPlay::TwoHand, {0, 1}, 0},
+      {RightJoystick, SettingHandPlay::TwoHand, {0, 1}, 1},
+  };
+  for (const auto& row : cases) {
+    BeginStandOff({.hands = row.hands}).hands.PushStick(row.stick, row.push);
+    Steps(44);
+    EXPECT_EQ(TimesPlayed("Jump"), 0);
+    Steps(1);
+    EXPECT_EQ(TimesPlayed("Jump"), row.jumps);
+    Steps(100);
+    EXPECT_EQ(TimesPlayed("Jump"), row.jumps);
+  }
+}
+
+TEST_F(FighterTest, HoldingDownRaisesABubbleThatBlocksWearsDownAndGoes) {
+  BeginStandOff().hands.PushStick(LeftJoystick, {0, -1});
+  const Object& bubble = Left().Part("Body/Bubble");
+  Steps(45 + 20);
+  ASSERT_TRUE(bubble.IsActive());
+  const float fullSize = bubble.Require<ShieldAbility>().Size();
+
+  Right().MoveHipTo(Left().Part("Hip").Position() + Vec2{6, 0.3f});
+  arena->hands.PushStick(RightJoystick, {-1, 0});
+  ASSERT_TRUE(arena->session.WaitUntil(
+      [&] { return bubble.Require<ShieldAbility>().Size() < fullSize; }, 2));
+  EXPECT_EQ(Left().Health().currentHealth, HealthBar::kMaxHealth);
+  Steps(150);
+  EXPECT_FALSE(bubble.IsActive());
+}
+
+TEST_F(FighterTest, AStunKeepsAShotPendingFor13Steps) {
+  BaseCharacterDirection& controller = (BeginStandOff(), Right().Controller());
+  controller.handStun = 100;
+  controller.tempAbility = 0;
+  Steps(13);
+  EXPECT_EQ(controller.tempAbility, 0);
+  Steps(1);
+  EXPECT_EQ(controller.tempAbility, 1);
+}
+
+TEST_F(FighterTest, GetsUpFromAnyFall) {
+  for (const float tilt : {90.0f, -90.0f, 180.0f}) {
+    BeginStandOff();
+    const float standing = Left().Part("Head").Position().y;
+    Left().Root().SetRotation(tilt);
+    Left().MoveHipTo({-9, tilt == 180 ? 2.6f : 1.3f});
+    Steps(150);
+    EXPECT_NEAR(Left().Part("Head").Position().y, standing, 0.3) << tilt;
+    EXPECT_TRUE(Left().Controller().isGround);
+  }
+}
+
+TEST_F(FighterTest, IsDressedFromTheMatchRecordAndFacesItsWay) {
+  Begin({.mode = ModePlay::TwoPlayer});
+  Match().SetPlayer(3, 1, 2, 4);
+  Match().wingEnemyId = 15;
+  Match().petEnemyId = 8;
+  arena->Reload();
+
+  const CharacterSkin& skin = *GameManager::Instance().configCharacterSkin.Find(3);
+  const auto& head = Left().Part("Head").Require<SpriteView>();
+  EXPECT_EQ(head.sprite, skin.head);
+  EXPECT_TRUE(Left().Part("Hip/Skirt").Require<SpriteView>().IsRunning());
+  EXPECT_FALSE(Right().Part("Hip/Skirt").Require<SpriteView>().IsRunning());
+  EXPECT_EQ(Left().HeldWeapon().GetObject().name, "Hammer");
+  EXPECT_FALSE(Right().Root().GetInChildren<PetController>());
+
+  arena->hands.PushStick(LeftJoystick, {-1, 0});
+  Steps(kStepsUntilReady);
+  EXPECT_TRUE(head.flipX);
+  EXPECT_LT(Distance(Left().Part("Hoot").Position(), head.GetObject().Position()), 4);
+
+  PostEvent(Battle(), EventID::TryWeapon, 0);
+  Steps(1);
+  EXPECT_EQ(Battle().playerWeapon->GetObject().name, "Sword");
+  EXPECT_FALSE(Left().Part("Weapons/Hammer").IsActive());
+  EXPECT_LT(Left().JointGap(), 0.3);
+}
+
+TEST_F(FighterTest, OnlyARealWingHealsAndNeverPastFull) {
+  Begin({.mode = ModePlay::TwoPlayer});
+  Match().wingPlayerId = 0;
+  Match().wingEnemyId = 15;
+  arena->Reload();
+  for (const bool isPlayer : {true, false}) Battle().ReduceHealth(isPlayer, 15);
+  arena->session.Wait(10.1);
+  EXPECT_EQ(Left().Health().currentHealth, 95);
+  arena->session.Wait(10);
+  EXPECT_EQ(Left().Health().currentHealth, 100);
+  EXPECT_EQ(Right().Health().currentHealth, 85);
+}
+
+TEST(TacticsTest, HigherLevelsChaseFireAndShieldMore) {
+  const struct {
+    int level;
+    double chases, fires, holdsDown;
+  } cases[] = {
+      {1, 16 / 74.0, 0.02, 1 / 74.0},
+      {5, 56 / 94.0, 0.41, 1 / 94.0},
+      {8, 86 / 143.0, 0.80, 35 / 143.0},
+  };
+  constexpr int kDraws = 40000;
+  Random dice(1);
+  for (const auto& row : cases) {
+    double chases = 0, fires = 0, holdsDown = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      const Plan plan = Tactics(row.level).Decide({0.5f, 0.5f}, dice);
+      chases += plan.deviation.IsZero();
+      fires += plan.firesSkill;
+      holdsDown += plan.deviation == Vec2{0.5f, -30};
+    }
+    EXPECT_NEAR(chases / kDraws, row.chases, 0.006);
+    EXPECT_NEAR(fires / chases, row.fires, 0.008);
+    EXPECT_NEAR(holdsDown / kDraws, row.holdsDown, 0.006);
+  }
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,210 @@
+#include "battle/Sides.h"
+#include "core/NameConstants.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "engine/render/views/SpriteView.h"
+#include "playtest/fight/Gait.h"
+#include "support/ArenaTest.h"
+
+namespace yard {
+namespace {
+
+struct WeaponCase {
+  const char* name;
+  int id;
+  /// Steps from a skill until the next may start; 0 where no fixed count decides that.
+  int cooldown;
+  /// The name of what its skill, or one of its powers, sends along the aim.
+  const char* shot = nullptr;
+  bool waitsForButton = true;
+  float fastestRun = 9;
+};
+
+const WeaponCase kWeapons[] = {
+    // Charged
+    {"Sword", 0, 100},
+    {"Hammer", 1, 100},
+
+    // Swung and thrust
+
+    // Fired, thrown and worn
+
+    // With a mind of their own
+};
+
+/// Longer than any skill, cool-down or lifetime.
+constexpr int kStepsUntilOver = 450;
+/// Enough uses for each random power to have come up.
+constexpr int kUses = 10;
+
+struct Holder {
+  bool isLeft;
+  SettingHandPlay hands;
+};
+constexpr Holder kLeft{true, SettingHandPlay::OneHand};
+constexpr Holder kLeftWithButton{true, SettingHandPlay::TwoHand};
+constexpr Holder kRight{false, SettingHandPlay::OneHand};
+constexpr Holder kRightWhileLeftHasButton{false, SettingHandPlay::TwoHand};
+
+class AllWeaponsTest : public ArenaTest, public testing::WithParamInterface<WeaponCase> {
+ protected:
+  /// The opponent is an unarmed dummy.
+  void Arm(Holder newHolder, int steps = kStepsUntilReady) {
+    holder = newHolder;
+    const int id = GetParam().id;
+    Begin({.left = id, .right = id, .mode = ModePlay::TwoPlayer, .hands = holder.hands});
+    Opponent().Part("Weapons").SetActive(false);
+    Steps(steps);
+  }
+
+  FighterProbe Owner() const { return holder.isLeft ? Left() : Right(); }
+  FighterProbe Opponent() const { return holder.isLeft ? Right() : Left(); }
+  Weapon& Held() const { return Owner().HeldWeapon(); }
+  const char* Stick() const {
+    return holder.isLeft ? NameConstants::LeftJoystick : NameConstants::RightJoystick;
+  }
+  Vec2 Forwards() const { return {holder.isLeft ? 1.0f : -1.0f, 0}; }
+
+  /// What a skill may borrow from a fighter's body.
+  static std::string Condition(const FighterProbe& fighter) {
+    std::string text;
+    for (const Object* part : fighter.Root().Children()) {
+      const auto* view = part->Get<SpriteView>();
+      if (!view) continue;
+      text += fmt::format("{}: layer {}, alpha {}, solid {}, {}\n", part->name,
+                          static_cast<int>(part->GetLayer()), view->color.a,
+                          part->Require<Collider>().IsRunning(),
+                          EnumName(part->Require<Body>().GetConstraints()));
+    }
+    return text + fmt::format("drift {} {}", fighter.Controller().Devx, fighter.Controller().Devy);
+  }
+
+  void KeepAlive() const { Opponent().Health().currentHealth = 1e6; }
+
+  Holder holder = kLeft;
+};
+
+TEST_P(AllWeaponsTest, DoesNothingBeforeItsWarmUp) {
+  for (const Holder who : {kLeft, kRight}) {
+    Arm(who, 50);
+    Flick(Stick(), Forwards());
+    Steps(135);
+    EXPECT_FALSE(Held().CanAttack());
+    Steps(10);
+    EXPECT_TRUE(Held().CanAttack());
+    EXPECT_EQ(Held().SkillsUsed(), 0);
+  }
+}
+
+TEST_P(AllWeaponsTest, FiresOnALetGoOrTheButtonAndThenCoolsDown) {
+  for (const Holder who : {kLeft, kLeftWithButton, kRight, kRightWhileLeftHasButton}) {
+    SCOPED_TRACE(fmt::format("left {}, hands {}", who.isLeft, static_cast<int>(who.hands)));
+    Arm(who);
+    KeepAlive();
+    Flick(Stick(), Forwards());
+    if (who.isLeft && who.hands == SettingHandPlay::TwoHand && GetParam().waitsForButton) {
+      Steps(5);
+      ASSERT_EQ(Held().SkillsUsed(), 0);
+      ASSERT_TRUE(Battle().playerWeapon->CanAttack());
+      Battle().playerWeapon->DoActiveSkill();
+    }
+    ASSERT_EQ(Held().SkillsUsed(), 1);
+    if (GetParam().cooldown == 0) continue;
+
+    Steps(GetParam().cooldown - 2);
+    EXPECT_FALSE(Held().CanAttack());
+    Steps(3);
+    EXPECT_TRUE(Held().CanAttack());
+    EXPECT_EQ(Held().SkillsUsed(), 1);
+  }
+}
+
+TEST_P(AllWeaponsTest, HurtsOnlyTheOpponentAndGivesEverythingBack) {
+  for (const Holder who : {kLeft, kRight}) {
+    Arm(who);
+    KeepAlive();
+    const float health = Opponent().Health().currentHealth;
+    const std::string conditions = Condition(Owner()) + Condition(Opponent());
+
+    for (int use = 0; use < kUses; ++use) {
+      const Vec2 way = Opponent().Part("Hip").Position() - Owner().Part("Hip").Position();
+      Flick(Stick(), {std::copysign(1.0f, way.x), 0}, 60);
+      Steps(std::max(GetParam().cooldown, 60));
+    }
+    Steps(kStepsUntilOver);
+    EXPECT_LT(Opponent().Health().currentHealth, health);
+    EXPECT_EQ(Owner().Health().currentHealth, HealthBar::kMaxHealth);
+    EXPECT_EQ(Condition(Owner()) + Condition(Opponent()), conditions);
+    EXPECT_LT(Owner().JointGap(), 0.3);
+
+    for (const Object* root : GetWorld().Roots()) {
+      const bool isAttack =
+          (LayerMask(layers::kPlayerAttack) | layers::kEnemyAttack).Contains(root->GetLayer());
+      EXPECT_FALSE(isAttack && root->IsActive()) << root->name << " has no lifetime";
+    }
+  }
+}
+
+TEST_P(AllWeaponsTest, GivesEverythingBackWhenSwappedInMidSkill) {
+  Arm(kLeft);
+  KeepAlive();
+  const std::string conditions = Condition(Owner()) + Condition(Opponent());
+  const int id = GetParam().id;
+  for (int use = 0; use < kUses; ++use) {
+    Flick(Stick(), Forwards() * (use % 2 == 0 ? 1.0f : -1.0f));
+    Steps(5);
+    PostEvent(Battle(), EventID::TryWeapon, id == 0 ? 1 : 0);
+    Steps(kStepsUntilOver);
+    ASSERT_EQ(Condition(Owner()) + Condition(Opponent()), conditions) << "use " << use;
+    PostEvent(Battle(), EventID::TryWeapon, id);
+    Steps(kStepsUntilOver);
+  }
+}
+
+TEST_P(AllWeaponsTest, ShootsWhereItIsAimed) {
+  if (!GetParam().shot) return;
+  const auto findShot = [&]() -> Body* {
+    Body* found = nullptr;
+    GetWorld().ForEachActive<Body>([&](Body& body) {
+      if (body.GetObject().name == GetParam().shot) found = &body;
+    });
+    return found;
+  };
+
+  for (const Holder who : {kLeft, kRight}) {
+    Arm(who);
+    Opponent().Root().SetActive(false);
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      const Vec2 aim = Vec2::FromAngle(45.0f * static_cast<float>(eighth));
+      const Body* shot = nullptr;
+      for (int attempt = 0; !shot && attempt < 4 * kUses; ++attempt) {
+        Steps(kStepsUntilOver);
+        Owner().MoveHipTo({0, 14});  // Clear of the floor, for the shots aimed down.
+        Flick(Stick(), aim, 40);
+        for (int wait = 0; !(shot = findShot()) && wait < 40; ++wait) Steps(1);
+      }
+      ASSERT_TRUE(shot) << "no " << GetParam().shot;
+      EXPECT_LT(std::abs(WrapDegrees(shot->Velocity().Angle() - aim.Angle())), 25) << eighth;
+    }
+  }
+}
+
+TEST_P(AllWeaponsTest, LetsItsHolderStandRunAndJump) {
+  const Gait gait = MeasureGait(GetParam().id, 1);
+  const auto isWithin = [](float least, float most) {
+    return testing::AllOf(testing::Ge(least), testing::Le(most));
+  };
+  EXPECT_GE(gait.restHeight, 0.8);
+  EXPECT_LE(gait.restDrift, 1);
+  EXPECT_THAT(gait.runRight, isWithin(5, GetParam().fastestRun));
+  EXPECT_THAT(gait.runLeft, isWithin(5, GetParam().fastestRun));
+  EXPECT_THAT(gait.runLeft / gait.runRight, isWithin(1 / 1.2f, 1.2f));
+  EXPECT_THAT(gait.jumpHeight, isWithin(2.5, 5));
+  EXPECT_LE(gait.hoverHeight, 2);
+  EXPECT_LE(gait.maxJointGap, 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AllWeaponsTest, testing::ValuesIn(kWeapons),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace yard
