@@ -53,6 +53,11 @@ Routine LoadingScreenWindow::LoadResource() {
   }
 }
 
+void LoadingScreenWindow::PlayOnBoth(std::string_view animation) const {
+  characterLeft->Play(0, animation, Playback::Loop);
+  characterRight->Play(0, animation, Playback::Loop);
+}
+
 void LoadingScreenWindow::UpdateSlider() {
   process += kBarStep;
   fill->fillAmount = Clamp01(process);

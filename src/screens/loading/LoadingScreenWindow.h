@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/UiSkeleton.h"
 #include "engine/ui/screens/Screen.h"
 
 namespace yard {
@@ -10,7 +11,12 @@ namespace yard {
 class LoadingScreenWindow : public WindowScreen {
  public:
   Handle<Image> fill;
-  YARD_FIELDS(LoadingScreenWindow, WindowScreen, fill)
+  Handle<UiSkeleton> characterLeft;
+  Handle<UiSkeleton> characterRight;
+  YARD_FIELDS(LoadingScreenWindow, WindowScreen, fill, characterLeft, characterRight)
+
+  void Run() const { PlayOnBoth("run"); }
+  void Attack() const { PlayOnBoth("runAttack"); }
 
  private:
   void OnStart() override { StartRoutine(LoadResource()); }
@@ -18,6 +24,7 @@ class LoadingScreenWindow : public WindowScreen {
   Routine LoadResource();
   /// One step of the bar. The step that fills it hands over.
   void UpdateSlider();
+  void PlayOnBoth(std::string_view animation) const;
 
   float process = 0;
 };

@@ -1,0 +1,79 @@
+#include "screens/home/RightHomePanel.h"
+
+#include "core/DataSceneManager.h"
+#include "core/GameManager.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "engine/content/ComponentType.h"
+#include "screens/router/UIController.h"
+#include "screens/story/StoryModeWindowProperties.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+
+namespace yard {
+namespace {
+
+constexpr float kVersusSeconds = 1.5f;
+
+DataSceneManager& BeginMatch(ModePlay mode) {
+  DataSceneManager& match = DataSceneManager::Instance();
+  const UserData& profile = GameManager::Instance().userData;
+  match.modePlay = mode;
+  match.ChangeSettings();
+  match.ResetBattle();
+  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId,
+                  profile.petSelectedId);
+  return match;
+}
+
+void ShowStoryMode() {
+  DataSceneManager::Instance().modePlay = ModePlay::StoryMode;
+  UIController::Instance().ShowStoryModeWindow(
+      StoryModeWindowProperties::Of(GameManager::Instance()));
+}
+
+void CallbackCloseVSPanel() {
+  UIController::Instance().CloseVSPanel();
+  GameManager::Instance().CheckShowTryWeapon();
+}
+
+void PlayOnlineMatch() {
+  AnalyticsManager::Instance().LogOnlineMatch();
+  BeginMatch(ModePlay::OnlineMatch).SetEnemyRandom();
+  GameManager::Instance().LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, kVersusSeconds);
+  UIController::Instance().ShowVSPanel();
+}
+
+void PlaySurvival() {
+  AnalyticsManager::Instance().LogPlaySurvival();
+  DataSceneManager& match = BeginMatch(ModePlay::Survival);
+  match.SetMapSurvival();
+  match.ResetSurvival();
+  GameManager::Instance().LoadScene(SceneName::Gameplay);
+}
+
+}  // namespace
+
+YARD_COMPONENT(RightHomePanel)
+
+bool RightHomePanel::AllowsInput() const {
+  return PanelScreen::AllowsInput() && !GetWorld().IsLoadingScene();
+}
+
+void RightHomePanel::OnCreate() {
+  buttonStoryMode->AddListener(ShowStoryMode);
+  buttonOnlineMatch->AddListener([] { UIController::Instance().CheckInternet(PlayOnlineMatch); });
+  buttonTwoPlayer->AddListener([this] { PlayTwoPlayer(); });
+  buttonSurvival->AddListener([] { UIController::Instance().CheckInternet(PlaySurvival); });
+}
+
+void RightHomePanel::PlayTwoPlayer() {
+  AdsManager::Instance().HideBanner();
+  DataSceneManager::Instance().modePlay = ModePlay::TwoPlayer;
+  UIController& router = UIController::Instance();
+  router.ShowInventoryPanel(TabInventory::Hero, true);
+  router.HideLeftHomePanel();
+  router.HideRightHomePanel();
+  PostEvent(*this, EventID::ShowTwoPlayer);
+}
+
+}  // namespace yard

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace yard {
+
+class SkeletonPlayer;
+
+/// Who a preview of the fighter skeleton shows, and with what.
+struct FighterLook {
+  static constexpr int kNoWing = -1;
+
+  int characterId = 0;
+  int weaponId = 0;
+  int wingId = kNoWing;
+
+  /// Dresses the figure and lets it idle, after showing the weapon off if `isAnimation`.
+  void ShowOn(SkeletonPlayer& figure, bool isAnimation) const;
+};
+
+/// The sword's for an id without a weapon.
+std::string GetSkinWeapon(int weaponId);
+/// A bare-handed one for an id without a weapon.
+std::string_view GetAnimationWeapon(int weaponId);
+
+}  // namespace yard
