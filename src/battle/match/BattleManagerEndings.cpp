@@ -6,6 +6,7 @@
 #include "core/DataSceneManager.h"
 #include "core/Extensions.h"
 #include "core/GameManager.h"
+#include "core/UtilityGame.h"
 #include "core/events/EndGameProperties.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "services/AnalyticsManager.h"
@@ -23,7 +24,6 @@ constexpr float kEndDelay = 2;
 constexpr float kVersusDelay = 2;
 constexpr float kReloadDelay = 3;
 /// Seconds after the next round has loaded.
-constexpr float kVersusCloseDelay = 1.5f;
 
 DataSceneManager& Match() { return DataSceneManager::Instance(); }
 BattleScreens& Screens() { return World::Current().Get<BattleScreens>(); }
@@ -108,7 +108,8 @@ void BattleManager::EndMatch(bool countsAsWon) {
 void BattleManager::StartNextRound() {
   Extensions::DelayMethod(*this, kVersusDelay, [] { Screens().ShowVSPanel(); });
   Extensions::DelayMethod(*this, kReloadDelay, [] {
-    GameManager::Instance().LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, kVersusCloseDelay);
+    GameManager::Instance().LoadScene(SceneName::Gameplay, CallbackCloseVSPanel,
+                                      UtilityGame::VersusSeconds);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DataSceneManager.h"
 #include "core/GameManager.h"
+#include "core/UtilityGame.h"
 #include "engine/content/ComponentType.h"
 #include "screens/loading/StartUp.h"
 #include "screens/router/UIController.h"
@@ -15,7 +16,6 @@ constexpr float kBarStep = 0.03f;
 constexpr int kTutorCharacter = 3;
 constexpr int kTutorWeapon = 4;
 constexpr int kTutorWing = 3;
-constexpr float kVersusSeconds = 1.5f;
 
 void CallbackCloseVSPanel() {
   UIController::Instance().CloseVSPanel();
@@ -31,7 +31,7 @@ void StartTutorialFight(GameManager& manager) {
   match.SetEnemyStage(kTutorCharacter, kTutorWeapon, kTutorWing,
                       manager.GetRandom().Range(0, petCount));
   UIController::Instance().ShowVSPanel();
-  manager.LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, kVersusSeconds);
+  manager.LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, UtilityGame::VersusSeconds);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/screens/Screen.h"
+
+namespace yard {
+
+class Button;
+class ButtonCooldown;
+class Image;
+class Label;
+
+/// What lies over every fight: the score, the controls, and the banner that ends a round.
+class BattlePanel : public PanelScreen {
+  void OnOpen() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+  void ShowFighters();
+  void ShowSurvivalCounters();
+  void ShowRoundWins();
+  void ApplyHandSetting();
+  void ShowBanner(bool isPlayerWin);
+
+  Handle<Object> win;
+  Handle<Object> lose;
+  Handle<Button> buttonPause;
+  Handle<Button> buttonAttack;
+  Handle<Button> buttonJump;
+  Handle<ButtonCooldown> buttonCooldownAttack;
+  Handle<ButtonCooldown> buttonCooldownJump;
+  /// The names, avatars and round wins.
+  Handle<Object> holder;
+  Handle<Label> textNamePlayer;
+  Handle<Label> textNameEnemy;
+  Handle<Object> holderSurvival;
+  Handle<Label> textRound;
+  Handle<Label> textNumberEnemy;
+  Handle<Image> avatarPlayer;
+  Handle<Image> avatarEnemy;
+  std::vector<Handle<Object>> tickPlayerWin;
+  std::vector<Handle<Object>> tickEnemyWin;
+  Handle<Object> leftJoystick;
+  Handle<Object> rightJoystick;
+  YARD_FIELDS(BattlePanel, PanelScreen, win, lose, buttonPause, buttonAttack, buttonJump,
+              buttonCooldownAttack, buttonCooldownJump, holder, textNamePlayer, textNameEnemy,
+              holderSurvival, textRound, textNumberEnemy, avatarPlayer, avatarEnemy, tickPlayerWin,
+              tickEnemyWin, leftJoystick, rightJoystick)
+};
+
+}  // namespace yard
