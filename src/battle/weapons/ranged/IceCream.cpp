@@ -55,7 +55,8 @@ class IceCream final : public Weapon {
   void DoActiveSkill() override {
     PlaySound(SoundName::PowerIceCreamShoot);
     BeginSkill(kCooldown);
-    auto& ball = Spawn(*bulletTemplate, ShotFromHere(powerDirection * kImpulse))->Require<IceBullet>();
+    auto& ball =
+        Spawn(*bulletTemplate, ShotFromHere(powerDirection * kImpulse))->Require<IceBullet>();
     ball.baseCharacterDirection = baseCharacterDirection;
     ball.damage = SkillDamage();
   }
