@@ -29,6 +29,32 @@ const Shot kInventory("inventory", "every tab, new and owning everything", [](Ga
     for (const ItemConfig& row : table->itemConfigs) game.AddItem(table->type, row.id, 1);
   }
   TakeEveryTab(gallery, "full");
+
+  gallery.hands.Tap("InventoryPanel/Close");
+  gallery.session.Wait(1);
+  gallery.hands.Tap("RightHomePanel/TwoPlayers");
+  gallery.session.Wait(1);
+  gallery.hands.Tap("CharacterPanel/PlayerTwo");
+  gallery.hands.Tap("InventoryPanel/Character3");
+  gallery.Take("inventory-two-players", 2);
+});
+
+const Shot kShop("shop", "the shop from end to end, and the sale offer", [](Gallery& gallery) {
+  constexpr int kViews = 4;
+  constexpr int kNotchesPerView = 8;
+  StartAtHome(gallery.session);
+  GameManager& game = GameManager::Instance();
+  UIController& router = UIController::Instance();
+  router.ShowShopWindow(game.configShop);
+  for (int view = 1; view <= kViews; ++view) {
+    gallery.Take(fmt::format("shop-{}", view), 2);
+    gallery.hands.Scroll("ShopWindow/List", kNotchesPerView);
+  }
+  router.CloseAllWindow();
+  router.ShowSaleWindow(game.configSaleOffer);
+  gallery.Take("sale-offer", 2);
+  gallery.hands.Tap("pack_whole_yard/Buy");
+  gallery.Take("sale-offer-taken");
 });
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+// What taking a pack gives the player. Each grant ends with the reward popup, and saves.
+
+namespace yard {
+
+struct BaseItem;
+struct ItemConfig;
+struct PackShopData;
+
+/// The row of a character, weapon, pet or wing in its price table. Throws for anything else.
+const ItemConfig& PriceRow(const BaseItem& item);
+
+/// Grants what the pack's special kind stands for, or else its contents.
+void BuyPack(const PackShopData& pack);
+
+/// The ads that complete an ad pack: as many as unlock its main item.
+int GetNumberVideo(const PackShopData& pack);
+int GetNumberVideoWatched(const PackShopData& pack);
+
+/// Grants an ad pack's contents and gives it a new main item, or counts it off if none is left.
+void CompleteAdPack(PackShopData& pack);
+
+}  // namespace yard

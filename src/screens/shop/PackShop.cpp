@@ -1,0 +1,109 @@
+#include "screens/shop/PackShop.h"
+
+#include <fmt/core.h>
+
+#include "core/DataSceneManager.h"
+#include "core/GameManager.h"
+#include "engine/content/ComponentType.h"
+#include "engine/render/Sprite.h"
+#include "localization/Localization.h"
+#include "screens/shop/PackGrants.h"
+#include "services/AdsManager.h"
+
+namespace yard {
+
+constexpr Vec2 kUpperCenter{0.5f, 1};
+constexpr Vec2 kUpperLeft{0, 1};
+
+YARD_COMPONENT(PackShop)
+
+void PackShop::OnStart() {
+  buttonBuy->AddListener([this] { Buy(); });
+}
+
+void PackShop::SetData(PackShopData& pack) {
+  data = &pack;
+  GetObject().name = pack.name;
+  UpdateView();
+}
+
+void PackShop::UpdateView() {
+  const bool isForAds = data->packType == PackType::WatchAds;
+  textNamePack->text = Localized(data->name);
+  if (isForAds) {
+    textCountAds->text = fmt::format("{}/{}", GetNumberVideoWatched(*data), GetNumberVideo(*data));
+  }
+  framePack->sprite = frames.at(data->tier);
+  tagBestValue->SetActive(data->isTagBestValue);
+  buttonBuy->GetImage().sprite = isForAds ? buttonAds : buttonPurchase;
+  panelCostAds->SetActive(isForAds);
+  panelPurchase->SetActive(!isForAds);
+  for (size_t i = 0; i < specialNotes.size(); ++i) {
+    specialNotes[i]->SetActive(static_cast<size_t>(data->packSpecial) == i + 1);
+  }
+  ShowContents();
+}
+
+void PackShop::ShowContents() {
+  HideAllItem();
+  const std::vector<ItemShopData>& entries = data->itemShopDatas;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const BaseItem& item = entries[i].item;
+    if (entries[i].isMain) DisplayMainItem(item);
+    if (item.itemType == ItemType::None) return;
+    itemShops.at(i)->GetObject().SetActive(true);
+    itemShops[i]->SetData(item);
+  }
+  const Vec2 corner = entries.size() == 1 ? kUpperCenter : kUpperLeft;
+  gridLayout->align = {.min = corner, .max = corner, .align = corner};
+}
+
+void PackShop::HideAllItem() const {
+  for (const Handle<ItemShop>& line : itemShops) line->GetObject().SetActive(false);
+}
+
+void PackShop::DisplayMainItem(const BaseItem& item) const {
+  const bool hasOwnPicture =
+      data->packSpecial != PackSpecial::None || item.itemType == ItemType::Money;
+  const bool isCharacter = !hasOwnPicture && item.itemType == ItemType::Character;
+  const bool isPet = !hasOwnPicture && item.itemType == ItemType::Pet;
+  uiCharacterSkeleton->GetObject().SetActive(isCharacter);
+  skeleton->GetObject().SetActive(isPet);
+  icon->GetObject().SetActive(!isCharacter && !isPet);
+
+  if (hasOwnPicture) {
+    icon->sprite = data->iconPack;
+  } else if (isCharacter) {
+    uiCharacterSkeleton->SetSkin(true, item.itemId, GetWeaponInPack());
+  } else if (isPet) {
+    skeleton->SetSkeleton(GameManager::Instance().configPet.pets.at(item.itemId).skeletonDataAsset);
+    skeleton->Play(0, "idle", Playback::Loop);
+  } else {
+    icon->sprite = PriceRow(item).avatar;
+  }
+}
+
+int PackShop::GetWeaponInPack() const {
+  for (const ItemShopData& entry : data->itemShopDatas) {
+    if (entry.item.itemType == ItemType::Weapon) return entry.item.itemId;
+  }
+  return -1;
+}
+
+void PackShop::Buy() {
+  if (data->packType != PackType::WatchAds) return BuyPack(*data);
+  // The pack is captured because this card may show another by the time the ad ends.
+  AdsManager::Instance().ShowVideoRewarded(DataSceneManager::Instance().stagePlay,
+                                           RewardFor::WatchAdsShop,
+                                           [this, pack = data](bool isEarned) {
+                                             if (isEarned) CountAd(*pack);
+                                           });
+}
+
+void PackShop::CountAd(PackShopData& pack) {
+  GameManager::Instance().AddCountAdsItem(pack.MainItem().itemType, pack.MainItem().itemId);
+  UpdateView();
+  if (GetNumberVideoWatched(pack) >= GetNumberVideo(pack)) CompleteAdPack(pack);
+}
+
+}  // namespace yard
