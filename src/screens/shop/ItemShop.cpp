@@ -14,9 +14,8 @@ YARD_COMPONENT(ItemShop)
 
 void ItemShop::SetData(const BaseItem& item) const {
   iconItem->sprite = IconOf(item);
-  textNumber->text = item.itemType == ItemType::Money
-                         ? Helpers::ConvertKMT(item.number)
-                         : PriceRow(item).name;
+  textNumber->text =
+      item.itemType == ItemType::Money ? Helpers::ConvertKMT(item.number) : PriceRow(item).name;
 }
 
 const Sprite* ItemShop::IconOf(const BaseItem& item) const {
