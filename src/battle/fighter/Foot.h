@@ -9,6 +9,7 @@ class BaseCharacterDirection;
 /// Lifts itself while it touches the ground, which puts the spring in a fighter's step.
 class Foot final : public Component {
  private:
+  void OnDisable() override { canJump = false; }
   void OnStep() override;
   void OnContact(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;

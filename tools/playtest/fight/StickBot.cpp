@@ -1,5 +1,6 @@
 #include "playtest/fight/StickBot.h"
 
+#include "battle/fighter/EnemyDirection.h"
 #include "core/NameConstants.h"
 #include "engine/scene/World.h"
 #include "playtest/fight/FighterProbe.h"
@@ -7,7 +8,25 @@
 
 namespace yard {
 
-void StickBot::Play() { Play(FighterProbe::Right().Part("Hip").Position()); }
+namespace {
+
+/// The hip of the nearest computer fighter who is still on their feet, or the middle of the arena.
+Vec2 NearestOpponent(const World& world) {
+  const Vec2 player = FighterProbe::Left().Part("Hip").Position();
+  std::optional<Vec2> nearest;
+  for (Object* root : world.Roots()) {
+    const Object* controller = root->IsActive() ? root->Find("Controller") : nullptr;
+    const auto* opponent = controller ? controller->Get<EnemyDirection>() : nullptr;
+    if (!opponent || !opponent->IsRunning()) continue;
+    const Vec2 hip = root->Find("Hip")->Position();
+    if (!nearest || Distance(player, hip) < Distance(player, *nearest)) nearest = hip;
+  }
+  return nearest.value_or(Vec2{0, player.y});
+}
+
+}  // namespace
+
+void StickBot::Play() { Play(NearestOpponent(session.GetWorld())); }
 
 void StickBot::Play(Vec2 target) {
   const GameTime& time = session.GetWorld().Time();

@@ -15,7 +15,7 @@ class StickBot {
 
   /// Moves the thumb for the coming frame, heading for `target`.
   void Play(Vec2 target);
-  /// Heads for the other fighter's hip.
+  /// Heads for the nearest opponent's hip.
   void Play();
 
  private:

@@ -1,0 +1,117 @@
+#include "battle/match/EndGame.h"
+#include "battle/survival/CollisionSurvival.h"
+#include "core/GameManager.h"
+#include "engine/content/Template.h"
+#include "playtest/fight/StickBot.h"
+#include "support/ArenaTest.h"
+
+namespace yard {
+namespace {
+
+constexpr int kLayouts = 4;
+constexpr int kWeapons = 2;
+
+class SurvivalTest : public ArenaTest {
+ protected:
+  /// On the bare map, with one point that sends `count` enemies `delay` seconds apart.
+  void BeginWave(int count, float delay) {
+    Begin({.mode = ModePlay::Survival});
+    wave = {.allEnemy = count, .spawnPointDatas = {{.numberEnemy = count, .timeDelay = delay}}};
+    Match().dataSurvival = &wave;
+    arena->Reload();
+  }
+
+  std::vector<Object*> Enemies() {
+    std::vector<Object*> found;
+    for (Object* root : GetWorld().Roots()) {
+      if (root->name == "SurvivalEnemy" && root->IsActive()) found.push_back(root);
+    }
+    return found;
+  }
+
+  /// Something tagged as a weapon flies through the whole enemy.
+  void Strike(Object& enemy) {
+    const Template blow = Template::Parse(GetWorld().GetResources(), "Blow", R"({
+        "layer": "PlayerAttack", "tag": "Weapon", "Body": {}, "CircleCollider": {"radius": 2, "isTrigger": true}})");
+    Object& object = GetWorld().Instantiate(blow);
+    object.SetPosition(enemy.Find("Body")->Position());
+    object.Require<Body>().SetVelocity({20, 0});
+    Steps(1);
+    object.Destroy();
+  }
+
+  SpawnSurvivalData wave;
+};
+
+TEST_F(SurvivalTest, AStruckEnemyGoesLimpCountsOnceAndComesBackWhole) {
+  BeginWave(2, 3);
+  Steps(50);
+  ASSERT_EQ(Enemies().size(), 1);
+  Object& enemy = *Enemies()[0];
+  const float standing = enemy.Find("Head")->Position().y;
+  Strike(enemy);
+  Strike(enemy);
+  Steps(45);
+  EXPECT_LT(enemy.Find("Head")->Position().y, standing - 0.7f);
+  EXPECT_EQ(Match().NumberEnemyKill(), 0);
+  Steps(10);
+  EXPECT_EQ(Match().NumberEnemyKill(), 1);
+  EXPECT_TRUE(Enemies().empty());
+
+  Steps(100);
+  ASSERT_THAT(Enemies(), testing::ElementsAre(&enemy));
+  EXPECT_NEAR(enemy.Find("Head")->Position().y, standing, 0.7);
+  EXPECT_LT(enemy.Find("Hip")->Position().x, 17) << "it heads for the player again";
+  Strike(enemy);
+  Steps(55);
+  EXPECT_TRUE(Battle().IsRoundOver() && Battle().isWin);
+}
+
+TEST_F(SurvivalTest, EnemiesWearDownAnIdlePlayerHalfAsFastThroughTheShieldBonus) {
+  const auto firstWound = [&](bool hasShield) {
+    BeginWave(3, 1);
+    Match().hasSurvivalShield = hasShield;
+    Left().Part("Weapons").SetActive(false);
+    const float& health = Left().Health().currentHealth;
+    EXPECT_TRUE(arena->session.WaitUntil([&] { return health < HealthBar::kMaxHealth; }, 15));
+    return HealthBar::kMaxHealth - health;
+  };
+  EXPECT_NEAR(firstWound(true), firstWound(false) / 2, 1e-3);
+  EXPECT_TRUE(arena->session.WaitUntil([&] { return Battle().IsRoundOver(); }, 90));
+  EXPECT_FALSE(Battle().isWin);
+}
+
+TEST_F(SurvivalTest, TheAttackBonusSkipsTheWarmUpOfOneRound) {
+  Begin({.mode = ModePlay::Survival});
+  Match().hasSurvivalAttack = true;
+  arena->Reload();
+  EXPECT_TRUE(Battle().playerWeapon->CanAttack());
+  Battle().FinishRound(true);
+  Battle().CheckEndGame();
+  arena->Reload();
+  EXPECT_FALSE(Battle().playerWeapon->CanAttack());
+}
+
+class EveryWaveTest : public SurvivalTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryWaveTest, CanBeClearedWithThisWeapon) {
+  for (int layout = 0; layout < kLayouts; ++layout) {
+    Begin({.left = GetParam(), .map = layout, .mode = ModePlay::Survival});
+    ASSERT_EQ(GameManager::Instance().configSurvivalSpawn.spawnSurvivalDatas.size(), kLayouts);
+    ASSERT_FALSE(GetWorld().FindActive<EndGame>()) << "a survival map must be closed";
+
+    StickBot bot(arena->session, 6, 1);
+    const auto fightOn = [&] {
+      Left().Health().currentHealth = HealthBar::kMaxHealth;
+      bot.Play();
+      return Battle().IsRoundOver();
+    };
+    EXPECT_TRUE(arena->session.WaitUntil(fightOn, 180)) << "layout " << layout;
+    EXPECT_EQ(Match().NumberEnemyKill(), Match().dataSurvival->allEnemy);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EveryWaveTest, testing::Range(0, kWeapons));
+
+}  // namespace
+}  // namespace yard
