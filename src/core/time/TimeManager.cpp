@@ -36,9 +36,17 @@ void TimeManager::OnStart() {
   });
 }
 
-CalendarTime TimeManager::CurrentTimeServerNow() const {
+chrono::milliseconds TimeManager::SinceAnswer() const {
   const chrono::duration<double> elapsed(Time().realNow - timeGetServerTimeSinceLevelLoad);
-  return utcAtCreation + chrono::round<chrono::milliseconds>(elapsed);
+  return chrono::round<chrono::milliseconds>(elapsed);
+}
+
+CalendarTime TimeManager::CurrentTimeServerNow() const { return utcAtCreation + SinceAnswer(); }
+
+CalendarTime TimeManager::RunningTime() const {
+  if (currentTime != kEarliestTime) return currentTime + SinceAnswer();
+  const Clock& clock = GetWorld().Get<Clock>();
+  return InLocalZone(clock.UtcNow(), clock);
 }
 
 void TimeManager::GetTime(std::function<void(bool)> callback) {

@@ -25,6 +25,9 @@ class TimeManager : public Component {
   CalendarTime CurrentTimeServerTimeZoneZero() const { return utcAtCreation; }
   /// That, moved on by the real time since the server's answer.
   CalendarTime CurrentTimeServerNow() const;
+  /// What cool-downs run on: `currentTime` moved on likewise, or the device's local time while that
+  /// has not been read.
+  CalendarTime RunningTime() const;
 
   /// Tells the callback whether `currentTime` could be read.
   void GetTime(std::function<void(bool)> callback);
@@ -36,6 +39,7 @@ class TimeManager : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  std::chrono::milliseconds SinceAnswer() const;
   Routine ReadTime(std::function<void(bool)> callback);
 
   CalendarTime utcAtCreation;

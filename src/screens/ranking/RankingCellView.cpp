@@ -1,0 +1,40 @@
+#include "screens/ranking/RankingCellView.h"
+
+#include "core/GameManager.h"
+#include "engine/content/ComponentType.h"
+#include "engine/render/Sprite.h"
+#include "localization/Localization.h"
+
+namespace yard {
+namespace {
+
+/// In whole percent, rounded down.
+int64_t WinRate(const RankData& row) {
+  return row.numberBattle > 0 ? int64_t{100} * row.numberWin / row.numberBattle : 0;
+}
+
+}  // namespace
+
+YARD_COMPONENT(RankingCellView)
+
+void RankingCellView::SetData(const RankData& row, RankType tab) {
+  textName->text =
+      row.IsOwn() ? fmt::format("<color=#ffff00>{}</color>", Localized("you")) : row.name;
+  ownMark->SetActive(row.IsOwn());
+
+  const GameManager& manager = GameManager::Instance();
+  iconHero->sprite = manager.configCharacterPrice.itemConfigs.at(row.heroId).avatar;
+  iconWeapon->sprite = manager.configWeaponPrice.itemConfigs.at(row.weaponId).avatar;
+
+  const bool hasMedal = row.rank <= std::ssize(rankTop3);
+  textRank->text = std::to_string(row.rank);
+  textRank->GetObject().SetActive(!hasMedal);
+  iconRank->GetObject().SetActive(hasMedal);
+  if (hasMedal) iconRank->sprite = rankTop3.at(row.rank - 1);
+
+  textBattle->text = tab == RankType::Survival ? std::to_string(row.numberBattle)
+                                               : fmt::format("{}%", WinRate(row));
+  textNumberWin->text = std::to_string(row.numberWin);
+}
+
+}  // namespace yard

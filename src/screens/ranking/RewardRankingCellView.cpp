@@ -1,0 +1,63 @@
+#include "screens/ranking/RewardRankingCellView.h"
+
+#include "core/GameManager.h"
+#include "core/Helpers.h"
+#include "engine/content/ComponentType.h"
+#include "engine/render/Sprite.h"
+#include "screens/reward/Money.h"
+#include "screens/router/UIController.h"
+
+namespace yard {
+
+YARD_COMPONENT(RewardRankingCellView)
+
+void RewardRankingCellView::OnCreate() {
+  buttonClaim->AddListener([this] { Claim(); });
+}
+
+void RewardRankingCellView::SetData(const RewardRanking& tier, RankType tab) {
+  data = tier;
+  currentRankType = tab;
+  textGem->text = Helpers::ConvertKMT(tier.gem);
+  textGold->text = Helpers::ConvertKMT(tier.gold);
+  textItem->SetKey(itemKeys.at(static_cast<size_t>(tier.type)));
+  iconItem->sprite = itemIcons.at(static_cast<size_t>(tier.type));
+  ShowState();
+}
+
+int& RewardRankingCellView::ClaimMark() const {
+  UserData& profile = GameManager::Instance().userData;
+  auto& claims = currentRankType == RankType::Survival ? profile.claimRewardRankSurvival
+                                                       : profile.claimRewardRankCampaign;
+  return claims.at(data.id);
+}
+
+bool RewardRankingCellView::IsClaimable() const {
+  const UserData& profile = GameManager::Instance().userData;
+  const auto& own =
+      currentRankType == RankType::Survival ? profile.rankSurvival : profile.rankCampaign;
+  return own && own->rank <= data.id + 1 && ClaimMark() == 0;
+}
+
+void RewardRankingCellView::ShowState() {
+  buttonClaim->interactable = IsClaimable();
+  panelDone->SetActive(ClaimMark() != 0);
+}
+
+void RewardRankingCellView::Claim() {
+  if (!IsClaimable()) return;
+  GameManager& manager = GameManager::Instance();
+  std::vector<BaseItem> rewards;
+  if (const auto item = manager.GetRandomItem(data.type)) rewards.push_back(*item);
+  rewards.push_back(MoneyItem(MoneyType::Gold, data.gold));
+  rewards.push_back(MoneyItem(MoneyType::Gem, data.gem));
+
+  // Marked first, so that no save holds the reward without its claim.
+  ClaimMark() = 1;
+  for (const BaseItem& reward : rewards) manager.AddItem(reward);
+  manager.SaveUserData();
+  ShowState();
+  UIController::Instance().ShowRewardPopup({.items = std::move(rewards)});
+}
+
+}  // namespace yard
