@@ -14,3 +14,9 @@ target_compile_options(tests PRIVATE -O0)
 set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS
   "YARD_SOURCE_FOLDER=\"${PROJECT_SOURCE_DIR}\";YARD_BUILD_FOLDER=\"${PROJECT_BINARY_DIR}\"")
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+
+if(NOT YARD_SANITIZE)
+  add_test(NAME Installation.RunsFromAnywhere
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/install/runs-from-anywhere ${PROJECT_BINARY_DIR})
+  set_tests_properties(Installation.RunsFromAnywhere PROPERTIES TIMEOUT 120)
+endif()
