@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/UiSkeleton.h"
 #include "localization/Localization.h"
 #include "screens/fight/DressFigure.h"
+#include "screens/fight/MatchStart.h"
 #include "screens/kit/LocalizeHelper.h"
 #include "screens/reward/AnimateGold.h"
 #include "screens/router/UIController.h"
@@ -40,20 +41,8 @@ void SetNextStage() {
 }
 
 void SetNextOnlineMatch() {
-  const UserData& profile = GameManager::Instance().userData;
-  DataSceneManager& match = DataSceneManager::Instance();
-  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId,
-                  profile.petSelectedId);
-  match.SetEnemyRandom();
-}
-
-void StartFight(bool mayOfferWeapons) {
-  const auto begin = [mayOfferWeapons] {
-    UIController::Instance().CloseVSPanel();
-    if (mayOfferWeapons) GameManager::Instance().CheckShowTryWeapon();
-  };
-  GameManager::Instance().LoadScene(SceneName::Gameplay, begin, UtilityGame::VersusSeconds);
-  UIController::Instance().ShowVSPanel();
+  SetPlayerFromProfile();
+  DataSceneManager::Instance().SetEnemyRandom();
 }
 
 void GoToStoryMap() {

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
+#include "screens/fight/MatchStart.h"
 #include "screens/router/UIController.h"
 #include "screens/story/StoryModeWindowProperties.h"
 #include "services/AdsManager.h"
@@ -12,16 +13,12 @@
 namespace yard {
 namespace {
 
-constexpr float kVersusSeconds = 1.5f;
-
 DataSceneManager& BeginMatch(ModePlay mode) {
   DataSceneManager& match = DataSceneManager::Instance();
-  const UserData& profile = GameManager::Instance().userData;
   match.modePlay = mode;
   match.ChangeSettings();
   match.ResetBattle();
-  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId,
-                  profile.petSelectedId);
+  SetPlayerFromProfile();
   return match;
 }
 
@@ -31,16 +28,10 @@ void ShowStoryMode() {
       StoryModeWindowProperties::Of(GameManager::Instance()));
 }
 
-void CallbackCloseVSPanel() {
-  UIController::Instance().CloseVSPanel();
-  GameManager::Instance().CheckShowTryWeapon();
-}
-
 void PlayOnlineMatch() {
   AnalyticsManager::Instance().LogOnlineMatch();
   BeginMatch(ModePlay::OnlineMatch).SetEnemyRandom();
-  GameManager::Instance().LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, kVersusSeconds);
-  UIController::Instance().ShowVSPanel();
+  StartFight(/*mayOfferWeapons=*/true);
 }
 
 void PlaySurvival() {

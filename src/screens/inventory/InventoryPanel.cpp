@@ -10,6 +10,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/content/Template.h"
 #include "engine/render/Sprite.h"
+#include "screens/fight/MatchStart.h"
 #include "screens/inventory/ItemCellView.h"
 #include "screens/inventory/Loadout.h"
 #include "screens/router/UIController.h"
@@ -17,8 +18,6 @@
 
 namespace yard {
 namespace {
-
-constexpr float kVersusSeconds = 1.5f;
 
 void BringToFront(Object& object) {
   object.SetSiblingIndex(static_cast<int>(object.Parent()->Children().size()) - 1);
@@ -28,8 +27,6 @@ size_t CountOwned(const UserData& profile) {
   return profile.heroes.size() + profile.weapons.size() + profile.pets.size() +
          profile.wings.size();
 }
-
-void CallbackCloseVSPanel() { UIController::Instance().CloseVSPanel(); }
 
 }  // namespace
 
@@ -144,17 +141,13 @@ void InventoryPanel::PlayTwoPlayer() {
   Close();
   AnalyticsManager::Instance().LogPlayTwoPlayer();
 
-  GameManager& game = GameManager::Instance();
-  const UserData& profile = game.userData;
   DataSceneManager& match = DataSceneManager::Instance();
-  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId,
-                  profile.petSelectedId);
+  SetPlayerFromProfile();
   match.SetEnemyTwoPlayer();
   match.modePlay = ModePlay::TwoPlayer;
   match.settingHandPlay = SettingHandPlay::OneHand;
   match.ResetBattle();
-  UIController::Instance().ShowVSPanel();
-  game.LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, kVersusSeconds);
+  StartFight(/*mayOfferWeapons=*/false);
 }
 
 }  // namespace yard

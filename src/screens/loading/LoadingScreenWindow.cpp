@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/UtilityGame.h"
 #include "engine/content/ComponentType.h"
+#include "screens/fight/MatchStart.h"
 #include "screens/loading/StartUp.h"
 #include "screens/router/UIController.h"
 
@@ -23,10 +24,8 @@ void CallbackCloseVSPanel() {
 }
 
 void StartTutorialFight(GameManager& manager) {
-  const UserData& profile = manager.userData;
   DataSceneManager& match = DataSceneManager::Instance();
-  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId,
-                  profile.petSelectedId);
+  SetPlayerFromProfile();
   const int petCount = static_cast<int>(manager.configPetPrice.itemConfigs.size());
   match.SetEnemyStage(kTutorCharacter, kTutorWeapon, kTutorWing,
                       manager.GetRandom().Range(0, petCount));

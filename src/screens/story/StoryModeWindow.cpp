@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/UtilityGame.h"
 #include "engine/content/ComponentType.h"
+#include "screens/fight/MatchStart.h"
 #include "screens/router/UIController.h"
 #include "screens/story/MapStoryMode.h"
 #include "screens/story/MilestoneElement.h"
@@ -17,18 +18,12 @@ namespace yard {
 namespace {
 
 constexpr int kStagesPerPage = 10;
-constexpr float kVersusSeconds = 1.5f;
 
 template <class T>
 std::vector<Handle<T>> AllUnder(Object& root) {
   std::vector<Handle<T>> all;
   root.ForEach<T>([&](T& found) { all.emplace_back(found); });
   return all;
-}
-
-void CallbackCloseVSPanel() {
-  UIController::Instance().CloseVSPanel();
-  GameManager::Instance().CheckShowTryWeapon();
 }
 
 }  // namespace
@@ -106,12 +101,10 @@ void StoryModeWindow::SelectedStage(StageElement& element) {
   currentStageSelected = element;
   element.SetActiveSelected(true);
 
-  const UserData& profile = GameManager::Instance().userData;
   const StageEnemy& row = element.Data();
   DataSceneManager& match = DataSceneManager::Instance();
   match.stagePlay = row.stage;
-  match.SetPlayer(profile.heroSelectedId, profile.weaponSelectedId, profile.wingSelectedId,
-                  profile.petSelectedId);
+  SetPlayerFromProfile();
   match.SetEnemyStage(row.characterSkinId, row.weaponId, row.wingId, row.petId);
 }
 
@@ -120,8 +113,7 @@ void StoryModeWindow::PlayGame() {
   match.modePlay = ModePlay::StoryMode;
   match.ChangeSettings();
   match.ResetBattle();
-  GameManager::Instance().LoadScene(SceneName::Gameplay, CallbackCloseVSPanel, kVersusSeconds);
-  UIController::Instance().ShowVSPanel();
+  StartFight(/*mayOfferWeapons=*/true);
   AnalyticsManager::Instance().LogStageStart(match.stagePlay);
   Close();
 }
