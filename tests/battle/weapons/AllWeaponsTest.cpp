@@ -25,6 +25,14 @@ const WeaponCase kWeapons[] = {
     {"Hammer", 1, 100},
 
     // Swung and thrust
+    {"Guitar", 10, 150},
+    {"Katana", 11, 375},
+    {"Scythe", 14, 370},
+    {"Axe", 15, 270},
+    {"Lance", 16, 200, "Ball"},
+    {"Spear", 20, 200},
+    {"LightSaber", 21, 10},
+    {"Shuriken", 23, 50, "Star"},
 
     // Fired, thrown and worn
 

@@ -1,0 +1,32 @@
+#include "battle/weapons/electric/ElectricBall.h"
+
+#include "battle/Sides.h"
+#include "battle/damage/Spawning.h"
+#include "battle/fighter/BaseCharacterDirection.h"
+#include "core/sound/AudioClipManager.h"
+#include "engine/content/ComponentType.h"
+#include "engine/scene/ObjectPool.h"
+
+namespace yard {
+
+YARD_COMPONENT(ElectricBall)
+
+void ElectricBall::OnTrigger(const Contact& contact) {
+  if (!baseCharacterDirection) return;
+  if (!explosion || !explosion->IsActive()) {
+    explosion = GetWorld().Use<ObjectPool>().Spawn(*explosionTemplate, GetObject().Position());
+  }
+  if (!HasImpact()) {
+    impact = SpawnFor(*baseCharacterDirection, *hitBoxDamage, {.parent = &GetObject()});
+  }
+  // The parent of a floor is the whole map, with everything in it that swings or rolls.
+  if (contact.OtherObject().GetLayer() != layers::kGround) Freeze(contact.OtherObject());
+  AudioClipManager::Instance().PlaySound(SoundName::PowerLance);
+}
+
+void ElectricBall::OnDisable() {
+  FreezingShot::OnDisable();
+  if (HasImpact()) GetWorld().Use<ObjectPool>().Despawn(*impact);
+}
+
+}  // namespace yard
