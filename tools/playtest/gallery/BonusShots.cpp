@@ -64,6 +64,12 @@ const Shot kRanking("ranking", "both boards, for a newcomer and a champion", [](
   Profile().claimRewardRankSurvival = {0, 0, 1};
   gallery.hands.Tap("RankingWindow/Survival");
   gallery.Take("ranking-champion");
+
+  for (const ItemConfig& hero : GameManager::Instance().configCharacterPrice.itemConfigs) {
+    GameManager::Instance().GetOwnerUserItem(ItemType::Character, hero.id);
+  }
+  gallery.hands.Tap("Prize1/Claim");
+  gallery.Take("ranking-all-owned");
 });
 
 }  // namespace

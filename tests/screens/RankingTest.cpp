@@ -1,0 +1,59 @@
+#include "screens/ranking/RankingCellView.h"
+#include "support/ScreenTest.h"
+
+namespace yard {
+namespace {
+
+class RankingTest : public ScreenTest {
+ protected:
+  const RankingCellView& Row(int position) const {
+    const RankingCellView* found = nullptr;
+    session.GetWorld().ForEachActive<RankingCellView>([&](const RankingCellView& row) {
+      if (row.DataIndex() == position) found = &row;
+    });
+    if (!found) throw PlaytestFailure("row {} is not in sight", position);
+    return *found;
+  }
+};
+
+TEST_F(RankingTest, RowsShowMedalsRatesAndThePlayerAlsoWhenRecycled) {
+  StartAtHome(session);
+  std::vector<RankData>& board = Profile().fakeRankCampaign;
+  board[2].numberWin = 7;
+  board[2].numberBattle = 12;
+  board[3] = *Profile().rankCampaign;
+  Tap("LeftHomePanel/Ranking");
+
+  EXPECT_EQ(Row(2).textBattle->text, "58%");
+  EXPECT_EQ(Row(2).iconRank->sprite, Row(2).rankTop3[2]);
+  EXPECT_FALSE(Row(2).textRank->IsRunning());
+  EXPECT_EQ(Row(3).textBattle->text, "0%");
+  EXPECT_EQ(Row(3).textName->text, "<color=#ffff00>You</color>");
+  EXPECT_FALSE(Row(3).iconRank->IsRunning());
+
+  hands.Scroll("RankingWindow/List", 30);
+  session.Wait(2);
+  EXPECT_EQ(Row(29).textRank->text, "30");
+  EXPECT_TRUE(Row(29).textRank->IsRunning());
+  EXPECT_FALSE(session.Find("RankingWindow/Own"));
+}
+
+TEST_F(RankingTest, WithNoItemLeftAPrizePaysItsMoneyOnce) {
+  StartAtHome(session);
+  for (const ItemConfig& wing : Manager().configWingPrice.itemConfigs) {
+    Profile().wings.push_back({ItemType::Wing, wing.id, 1});
+  }
+  Profile().fakeRankCampaign[2] = *Profile().rankCampaign;
+  Tap("LeftHomePanel/Ranking");
+  Tap("Prize3/Claim");
+  EXPECT_FALSE(session.Find("RewardPopup/Tile3"));
+  Tap("RewardPopup/Ok");
+
+  EXPECT_THROW(hands.Tap("Prize3/Claim"), PlaytestFailure);
+  EXPECT_EQ(Manager().GetResourceGold(), 10000);
+  EXPECT_EQ(Manager().GetResourceGem(), 150);
+  EXPECT_EQ(SavedProfile(session).claimRewardRankCampaign, (std::vector{0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace yard
