@@ -4,10 +4,13 @@
 
 namespace yard {
 
-/// Runs its object's particles while the skill of the weapon above it is ready.
+/// Runs its object's particles while the skill of its weapon is ready.
 class ReadyTwinkle final : public Component {
   void OnEnable() override {
-    weapon = GetObject().GetInParents<IWeapon>();
+    // A weapon of several bodies may have its twinkle on another of them.
+    for (const Object* above = &GetObject(); above && !weapon; above = above->Parent()) {
+      weapon = above->GetInChildren<IWeapon>();
+    }
     emitter = &GetObject().Require<ParticleEmitter>();
   }
 

@@ -103,6 +103,14 @@ Handle<Object> Weapon::Spawn(const Template& source, const Shot& shot) const {
   return SpawnFor(*baseCharacterDirection, source, shot);
 }
 
+void Weapon::Launch(Body& shot, Vec2 impulse) const {
+  Object& object = shot.GetObject();
+  object.SetActive(false);
+  object.SetPositionAndRotation(GetObject().Position(), GetObject().Rotation());
+  object.SetActive(true);
+  shot.AddImpulse(impulse);
+}
+
 void Weapon::PlaySound(SoundName sound) { AudioClipManager::Instance().PlaySound(sound); }
 
 }  // namespace yard

@@ -62,6 +62,8 @@ class Weapon : public IWeapon {
   /// From the weapon's position, turned like the weapon.
   Shot ShotFromHere(Vec2 impulse = {}, std::optional<float> damage = {}) const;
   Handle<Object> Spawn(const Template& source, const Shot& shot) const;
+  /// Sends off a shot that is a fixed part of the weapon's set-up, from the weapon's pose.
+  void Launch(Body& shot, Vec2 impulse) const;
   Object& Fighter() const { return baseCharacterDirection->GetObject().Root(); }
   static void PlaySound(SoundName sound);
 

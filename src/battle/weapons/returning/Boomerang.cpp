@@ -1,0 +1,36 @@
+#include "battle/weapons/returning/ReturningWeapon.h"
+#include "engine/content/ComponentType.h"
+
+namespace yard {
+
+/// Can be thrown whenever it is in the hand.
+class Boomerang final : public ReturningWeapon {
+ public:
+  bool CanAttack() const override { return isGrab && IsWarm(); }
+
+  void DoActiveSkill() override {
+    PlaySound(SoundName::PowerBomb);
+    if (!isGrab) return;
+    BeginSkill(0);
+    Throw(speed);
+    bulletBoomerang->myRigid->AddTorque(speed * kSpin);
+  }
+
+ private:
+  static constexpr float kSpin = 5;
+
+  void OnStep() override {
+    ++countFirstTimeActive;
+    ReadAim();
+    if (isGrab) DetectRelease(IsWarm());
+    if (!FireInMidStep()) WatchForCatch();
+  }
+
+  /// The strength of the throw.
+  float speed = 0;
+  YARD_FIELDS(Boomerang, ReturningWeapon, speed)
+};
+
+YARD_COMPONENT(Boomerang)
+
+}  // namespace yard
