@@ -31,7 +31,6 @@ void Pay(AnimateGold& animation, UIResource& counter, const Object& target, int6
 YARD_COMPONENT(TopHomePanel)
 
 void TopHomePanel::OnCreate() {
-  overlay->SetParent(&GetObject().Root());
   RegisterListener(*this, EventID::AnimateCoin,
                    [this](int64_t number) { Pay(*animateGold, *gold, *targetGold, number); });
   RegisterListener(*this, EventID::AnimateGem,

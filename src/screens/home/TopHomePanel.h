@@ -22,6 +22,7 @@ class TopHomePanel : public PanelScreen {
 
  private:
   void OnCreate() override;
+  void OnStart() override { overlay->SetParent(&GetObject().Root()); }
 };
 
 }  // namespace yard
