@@ -2,6 +2,7 @@
 #include "engine/content/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/UiSkeleton.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "playtest/gallery/Gallery.h"
 #include "screens/previews/FighterLook.h"
 #include "screens/reward/BaseItemView.h"
@@ -9,10 +10,12 @@
 namespace yard {
 namespace {
 
+constexpr float kWingspan = 250;
+
 constexpr char kSheet[] = R"({
   "Canvas": { "sortOrder": 100 },
   "ColorFill": { "color": "#8d84c4" },
-  "GridLayout": { "cellSize": [158, 236], "columns": 8 }
+  "GridLayout": { "cellSize": [158, 236] }
 })";
 
 constexpr char kCell[] = R"({
@@ -48,6 +51,7 @@ const Shot kSheets("sheets", "all characters, weapons, wings and pets", [](Galle
   const Template cellTemplate = Template::Parse(world.GetResources(), "Cell", kCell);
   for (const ItemType type : {ItemType::Character, ItemType::Weapon, ItemType::Wing, ItemType::Pet}) {
     Object& sheet = world.Instantiate(sheetTemplate);
+    if (type == ItemType::Wing) sheet.Require<GridLayout>().cellSize.x = kWingspan;
     for (const ItemConfig& item : GameManager::Instance().PriceTable(type)->itemConfigs) {
       FillCell(world.Instantiate(cellTemplate, &sheet), type, item);
     }
