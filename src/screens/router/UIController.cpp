@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "core/Helpers.h"
 #include "core/events/EventDispatcherExtension.h"
-#include "engine/base/Log.h"
 #include "engine/content/ComponentType.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/screens/ScreenFrame.h"
@@ -37,24 +36,9 @@ void UIController::OnStart() {
   GetObject().KeepAcrossScenes();
 }
 
-bool UIController::Has(std::string_view id) const {
-  if (uiFrame->Find(id)) return true;
-  LogWarning("There is no screen {}", id);
-  return false;
-}
+void UIController::Show(std::string_view id) { uiFrame->Show(id); }
 
-void UIController::Show(std::string_view id) {
-  if (Has(id)) uiFrame->Show(id);
-}
-
-template <class Record>
-void UIController::Show(std::string_view id, Record properties) {
-  if (Has(id)) uiFrame->Show(id, std::move(properties));
-}
-
-void UIController::Hide(std::string_view id) {
-  if (Has(id)) uiFrame->Hide(id);
-}
+void UIController::Hide(std::string_view id) { uiFrame->Hide(id); }
 
 void UIController::ShowHomePanel() {
   HideBattlePanel();
@@ -78,7 +62,7 @@ void UIController::ShowHomePanel() {
 
 void UIController::ShowInventoryPanel(TabInventory tab, bool isTwoPlayer) {
   HideRightHomePanel();
-  Show(ScreenIds::InventoryPanel, InventoryPanelProperties{tab, isTwoPlayer});
+  uiFrame->Show(ScreenIds::InventoryPanel, InventoryPanelProperties{tab, isTwoPlayer});
 }
 
 void UIController::CloseInventoryPanel() {
@@ -88,7 +72,7 @@ void UIController::CloseInventoryPanel() {
 
 void UIController::ShowStoryModeWindow(const StoryModeWindowProperties& properties) {
   HideTopHomePanel();
-  Show(ScreenIds::StoryModeWindow, properties);
+  uiFrame->Show(ScreenIds::StoryModeWindow, properties);
 }
 
 void UIController::HideStoryModeWindow() {
@@ -97,7 +81,7 @@ void UIController::HideStoryModeWindow() {
 }
 
 void UIController::ShowRankingWindow(RankType tab) {
-  Show(ScreenIds::RankingWindow, RankingProperties{tab});
+  uiFrame->Show(ScreenIds::RankingWindow, RankingProperties{tab});
 }
 
 void UIController::ShowBattlePanel() {
@@ -111,42 +95,42 @@ void UIController::ShowBattlePanel() {
 
 void UIController::ShowVSPanel() {
   const DataSceneManager& match = DataSceneManager::Instance();
-  Show(ScreenIds::VSPanel, VSPanelProperties(match.playerId, match.enemyId, match.modePlay,
+  uiFrame->Show(ScreenIds::VSPanel, VSPanelProperties(match.playerId, match.enemyId, match.modePlay,
                                              match.namePlayer, match.nameEnemy));
 }
 
 void UIController::ShowEndGameWindow(const EndGameProperties& properties) {
-  Show(ScreenIds::EndGameWindow, properties);
+  uiFrame->Show(ScreenIds::EndGameWindow, properties);
 }
 
 void UIController::ShowTryWeapon(const std::vector<ItemConfig>& weapons) {
-  Show(ScreenIds::TryWeaponWindow, TryWeaponProperties{weapons});
+  uiFrame->Show(ScreenIds::TryWeaponWindow, TryWeaponProperties{weapons});
 }
 
 void UIController::ShowShopWindow(ConfigShop& configShop) {
-  Show(ScreenIds::ShopWindow, ShopProperties{&configShop});
+  uiFrame->Show(ScreenIds::ShopWindow, ShopProperties{&configShop});
 }
 
 void UIController::ShowSaleWindow(ConfigShop& configShop) {
-  Show(ScreenIds::SaleOfferWindow, ShopProperties{&configShop});
+  uiFrame->Show(ScreenIds::SaleOfferWindow, ShopProperties{&configShop});
 }
 
 void UIController::ShowRewardDailyLogin() {
-  Show(ScreenIds::DailyRewardWindow,
+  uiFrame->Show(ScreenIds::DailyRewardWindow,
        DailyRewardProperties{&GameManager::Instance().configDailyReward});
 }
 
 void UIController::ShowRewardProgressWindow() {
-  Show(ScreenIds::RewardProgressWindow,
+  uiFrame->Show(ScreenIds::RewardProgressWindow,
        RewardProgressProperties{&GameManager::Instance().configRewardProgress});
 }
 
 void UIController::ShowRewardPopup(const RewardPopupProperties& properties) {
-  Show(ScreenIds::RewardPopup, properties);
+  uiFrame->Show(ScreenIds::RewardPopup, properties);
 }
 
 void UIController::ShowRewardTutorialWindow(const RewardTutorialWindowProperties& properties) {
-  Show(ScreenIds::RewardTutorialWindow, properties);
+  uiFrame->Show(ScreenIds::RewardTutorialWindow, properties);
 }
 
 void UIController::CloseAllWindow() { uiFrame->CloseAllWindows(); }

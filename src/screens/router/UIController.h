@@ -90,10 +90,7 @@ class UIController : public SingletonMono<UIController> {
   void OnStart() override;
 
   void Show(std::string_view id);
-  template <class Record>
-  void Show(std::string_view id, Record properties);
   void Hide(std::string_view id);
-  bool Has(std::string_view id) const;
 
   Handle<ScreenFrame> uiFrame;
 };
