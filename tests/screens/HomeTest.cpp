@@ -73,7 +73,8 @@ TEST_F(HomeTest, EachButtonOpensItsScreen) {
 TEST_F(HomeTest, WithoutANetworkThreeButtonsOnlySaySo) {
   StartAtHome(session);
   session.platform.device.isOnline = false;
-  for (const char* button : {"RightHomePanel/Online", "RightHomePanel/Survival", "LeftHomePanel/Ranking"}) {
+  for (const char* button :
+       {"RightHomePanel/Online", "RightHomePanel/Survival", "LeftHomePanel/Ranking"}) {
     Tap(button);
     EXPECT_THAT(TextOf("RewardPopup/Message"), testing::HasSubstr("NO INTERNET"));
     Tap("RewardPopup/Ok");
@@ -94,10 +95,13 @@ TEST_F(HomeTest, OnlineAndSurvivalStartAFreshMatchWithTheLoadout) {
     Tap(isOnline ? "RightHomePanel/Online" : "RightHomePanel/Survival");
 
     EXPECT_EQ(session.GetWorld().SceneName(), "Gameplay");
-    EXPECT_EQ(std::tuple(Match().modePlay, Match().weaponPlayerId, Match().numberEnemyWin, Match().settingHandPlay),
+    EXPECT_EQ(std::tuple(Match().modePlay, Match().weaponPlayerId, Match().numberEnemyWin,
+                         Match().settingHandPlay),
               std::tuple(mode, 2, 0, SettingHandPlay::TwoHand));
     EXPECT_EQ(IsShown(ScreenIds::VSPanel), isOnline);
-    for (const char* panel : {ScreenIds::HomePanel, ScreenIds::LeftHomePanel, ScreenIds::RightHomePanel, ScreenIds::TopHomePanel, ScreenIds::CharacterPanel}) {
+    for (const char* panel :
+         {ScreenIds::HomePanel, ScreenIds::LeftHomePanel, ScreenIds::RightHomePanel,
+          ScreenIds::TopHomePanel, ScreenIds::CharacterPanel}) {
       EXPECT_FALSE(IsShown(panel)) << panel;
     }
     session.Wait(1.6);
@@ -109,11 +113,16 @@ TEST_F(HomeTest, OnlineAndSurvivalStartAFreshMatchWithTheLoadout) {
 
 TEST_F(HomeTest, TheBackdropFollowsTheServersHour) {
   StartAtHome(session);
-  const std::pair<int, const char*> cases[] = {{0, "Night"}, {6, "Night"}, {7, "Morning"}, {11, "Morning"}, {12, "Night"}, {13, "Afternoon"}, {17, "Afternoon"}, {18, "Night"}};
+  const std::pair<int, const char*> cases[] = {{0, "Night"},      {6, "Night"},  {7, "Morning"},
+                                               {11, "Morning"},   {12, "Night"}, {13, "Afternoon"},
+                                               {17, "Afternoon"}, {18, "Night"}};
   for (const auto& [hour, picture] : cases) {
     Manager().timeManager->currentTime = kEarliestTime + std::chrono::minutes(hour * 60 + 59);
     Revisit();
-    EXPECT_EQ(SpriteOf("HomePanel/Backdrop"), &session.GetWorld().GetResources().Load<Sprite>(fmt::format("Interface/Home{}/backdrop", picture))) << hour;
+    EXPECT_EQ(SpriteOf("HomePanel/Backdrop"),
+              &session.GetWorld().GetResources().Load<Sprite>(
+                  fmt::format("Interface/Home{}/backdrop", picture)))
+        << hour;
   }
 }
 
@@ -131,7 +140,12 @@ TEST_F(HomeTest, CoinsCountThePaymentUpAndTheCounterEndsOnTheBalance) {
   const auto& flight = session.Get("Flights/Coins").Require<AnimateGold>();
   EXPECT_EQ(flight.GetObject().Children().size(), 10);
   std::vector<int> counts;
-  ASSERT_TRUE(session.WaitUntil([&] { counts.push_back(shown()); return !flight.IsFlying(); }, 3));
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        counts.push_back(shown());
+        return !flight.IsFlying();
+      },
+      3));
   counts.erase(counts.begin());  // From before the first frame.
   EXPECT_EQ(counts.front(), 100);
   EXPECT_TRUE(std::ranges::is_sorted(counts));

@@ -22,7 +22,9 @@ TEST_F(KitTest, AKeyedLabelShowsItsTextInItsCaseOrElseItsKey) {
       {R"({"caseSelect": "CamelCase"})", "Best Round"},
       {R"({"key": "nothing", "caseSelect": "UpperCase"})", "#localize_nothing"}};
   for (const auto& [fields, expected] : cases) {
-    auto& label = Build(fmt::format(R"({{"Label": {{"text": "best_round"}}, "LocalizeHelper": {}}})", fields)).Require<Label>();
+    auto& label =
+        Build(fmt::format(R"({{"Label": {{"text": "best_round"}}, "LocalizeHelper": {}}})", fields))
+            .Require<Label>();
     Steps(1);
     EXPECT_EQ(label.text, expected);
     label.text = "stale";
@@ -32,7 +34,9 @@ TEST_F(KitTest, AKeyedLabelShowsItsTextInItsCaseOrElseItsKey) {
 }
 
 TEST_F(KitTest, AKeyThatEnglishLacksFailsTheContentCheck) {
-  const Template label = Template::Parse(GetWorld().GetResources(), "Label", R"({"extends": "Kit/Heading", "with": {"key": "nothing"}})");
+  const Template label =
+      Template::Parse(GetWorld().GetResources(), "Label",
+                      R"({"extends": "Kit/Heading", "with": {"key": "nothing"}})");
   EXPECT_THROW(GetWorld().Check(label), ContentError);
 }
 
@@ -40,7 +44,8 @@ TEST_F(KitTest, AScreenHiddenInAPauseIsLeftWholeAndStaysSo) {
   Object& screen = Build(R"({"extends": "Kit/Screen"})");
   GetWorld().Time().scale = 0;
   std::optional<float> scaleAtEnd;
-  screen.Find("Hide")->Require<ScaleCenterScreenTransition>().Animate(screen, [&] { scaleAtEnd = screen.LocalScale().x; });
+  screen.Find("Hide")->Require<ScaleCenterScreenTransition>().Animate(
+      screen, [&] { scaleAtEnd = screen.LocalScale().x; });
   RunFor(1);
   EXPECT_EQ(scaleAtEnd, 0);
 
@@ -51,7 +56,10 @@ TEST_F(KitTest, AScreenHiddenInAPauseIsLeftWholeAndStaysSo) {
 }
 
 TEST_F(KitTest, ACooldownCountsFramesAndIgnoresClicksMeanwhile) {
-  auto& cooldown = Build(R"({"ButtonCooldown": {"overlay": "Overlay"}, "children": {"Overlay": {"active": false, "Image": {}}}})").Require<ButtonCooldown>();
+  auto& cooldown =
+      Build(
+          R"({"ButtonCooldown": {"overlay": "Overlay"}, "children": {"Overlay": {"active": false, "Image": {}}}})")
+          .Require<ButtonCooldown>();
   cooldown.Click(60);
   Steps(30);
   cooldown.Click(10);

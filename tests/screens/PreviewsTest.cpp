@@ -33,7 +33,8 @@ TEST_F(PreviewsTest, AnythingCanBeTriedOnButOnlyWhatIsOwnedIsStored) {
   }
   EXPECT_EQ(Preview("One").Look().characterId, 23);
   const UserData saved = SavedProfile(session);
-  EXPECT_EQ(std::tuple(saved.heroSelectedId, saved.weaponSelectedId, saved.wingSelectedId), std::tuple(0, 2, -1));
+  EXPECT_EQ(std::tuple(saved.heroSelectedId, saved.weaponSelectedId, saved.wingSelectedId),
+            std::tuple(0, 2, -1));
 
   PostEvent(Manager(), EventID::ChangeWing, -1);
   PostEvent(Manager(), EventID::ChangeWeapon, 24);

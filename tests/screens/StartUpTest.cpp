@@ -24,7 +24,8 @@ TEST_F(StartUpTest, TheFirstStartSetsTheProfileUpOnceAndLeadsToTheTutorial) {
   AwaitScene("Gameplay");
   EXPECT_FALSE(IsShown(ScreenIds::LoadingScreenWindow));
   EXPECT_TRUE(IsShown(ScreenIds::VSPanel));
-  EXPECT_EQ(std::tuple(Match().enemyId, Match().weaponEnemyId, Match().wingEnemyId), std::tuple(3, 4, 3));
+  EXPECT_EQ(std::tuple(Match().enemyId, Match().weaponEnemyId, Match().wingEnemyId),
+            std::tuple(3, 4, 3));
   session.Wait(1.4);
   EXPECT_FALSE(IsShown(ScreenIds::TutorialChooseControlWindow));
   session.Wait(0.2);
@@ -33,7 +34,8 @@ TEST_F(StartUpTest, TheFirstStartSetsTheProfileUpOnceAndLeadsToTheTutorial) {
 
   const UserData first = SavedProfile(session);
   EXPECT_GT(first.createdTimestamp, 0);
-  EXPECT_EQ(first.weapons, (std::vector<BaseItem>{{ItemType::Weapon, 0, 1}, {ItemType::Weapon, 2, 1}}));
+  EXPECT_EQ(first.weapons,
+            (std::vector<BaseItem>{{ItemType::Weapon, 0, 1}, {ItemType::Weapon, 2, 1}}));
   EXPECT_EQ(first.heroes, (std::vector<BaseItem>{{ItemType::Character, 0, 1}}));
   EXPECT_EQ(first.fakeRankSurvival.size(), 30);
   EXPECT_TRUE(first.rankCampaign && first.rankSurvival);

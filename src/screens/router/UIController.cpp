@@ -96,7 +96,7 @@ void UIController::ShowBattlePanel() {
 void UIController::ShowVSPanel() {
   const DataSceneManager& match = DataSceneManager::Instance();
   uiFrame->Show(ScreenIds::VSPanel, VSPanelProperties(match.playerId, match.enemyId, match.modePlay,
-                                             match.namePlayer, match.nameEnemy));
+                                                      match.namePlayer, match.nameEnemy));
 }
 
 void UIController::ShowEndGameWindow(const EndGameProperties& properties) {
@@ -117,12 +117,12 @@ void UIController::ShowSaleWindow(ConfigShop& configShop) {
 
 void UIController::ShowRewardDailyLogin() {
   uiFrame->Show(ScreenIds::DailyRewardWindow,
-       DailyRewardProperties{&GameManager::Instance().configDailyReward});
+                DailyRewardProperties{&GameManager::Instance().configDailyReward});
 }
 
 void UIController::ShowRewardProgressWindow() {
   uiFrame->Show(ScreenIds::RewardProgressWindow,
-       RewardProgressProperties{&GameManager::Instance().configRewardProgress});
+                RewardProgressProperties{&GameManager::Instance().configRewardProgress});
 }
 
 void UIController::ShowRewardPopup(const RewardPopupProperties& properties) {

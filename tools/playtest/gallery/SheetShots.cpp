@@ -49,7 +49,8 @@ const Shot kSheets("sheets", "all characters, weapons, wings and pets", [](Galle
   World& world = gallery.session.GetWorld();
   const Template sheetTemplate = Template::Parse(world.GetResources(), "Sheet", kSheet);
   const Template cellTemplate = Template::Parse(world.GetResources(), "Cell", kCell);
-  for (const ItemType type : {ItemType::Character, ItemType::Weapon, ItemType::Wing, ItemType::Pet}) {
+  for (const ItemType type :
+       {ItemType::Character, ItemType::Weapon, ItemType::Wing, ItemType::Pet}) {
     Object& sheet = world.Instantiate(sheetTemplate);
     if (type == ItemType::Wing) sheet.Require<GridLayout>().cellSize.x = kWingspan;
     for (const ItemConfig& item : GameManager::Instance().PriceTable(type)->itemConfigs) {
