@@ -23,7 +23,6 @@ constexpr float kReviveDelay = 1;
 constexpr float kEndDelay = 2;
 constexpr float kVersusDelay = 2;
 constexpr float kReloadDelay = 3;
-/// Seconds after the next round has loaded.
 
 DataSceneManager& Match() { return DataSceneManager::Instance(); }
 BattleScreens& Screens() { return World::Current().Get<BattleScreens>(); }

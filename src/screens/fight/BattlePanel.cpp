@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "localization/Localization.h"
 #include "screens/kit/ButtonCooldown.h"
+#include "screens/kit/LocalizeHelper.h"
 #include "screens/router/UIController.h"
 #include "services/AdsManager.h"
 
@@ -81,6 +82,8 @@ void BattlePanel::OnOpen() {
   holderSurvival->SetActive(mode == ModePlay::Survival);
   holder->SetActive(mode != ModePlay::Survival);
   rightJoystick->SetActive(mode == ModePlay::TwoPlayer);
+  titleWin->SetKey(mode == ModePlay::TwoPlayer ? "blue_wins" : "round_won");
+  titleLose->SetKey(mode == ModePlay::TwoPlayer ? "red_wins" : "round_lost");
   ShowFighters();
   ShowSurvivalCounters();
   ApplyHandSetting();

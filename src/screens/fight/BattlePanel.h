@@ -8,6 +8,7 @@ class Button;
 class ButtonCooldown;
 class Image;
 class Label;
+class LocalizeHelper;
 
 /// What lies over every fight: the score, the controls, and the banner that ends a round.
 class BattlePanel : public PanelScreen {
@@ -24,6 +25,8 @@ class BattlePanel : public PanelScreen {
 
   Handle<Object> win;
   Handle<Object> lose;
+  Handle<LocalizeHelper> titleWin;
+  Handle<LocalizeHelper> titleLose;
   Handle<Button> buttonPause;
   Handle<Button> buttonAttack;
   Handle<Button> buttonJump;
@@ -42,7 +45,7 @@ class BattlePanel : public PanelScreen {
   std::vector<Handle<Object>> tickEnemyWin;
   Handle<Object> leftJoystick;
   Handle<Object> rightJoystick;
-  YARD_FIELDS(BattlePanel, PanelScreen, win, lose, buttonPause, buttonAttack, buttonJump,
+  YARD_FIELDS(BattlePanel, PanelScreen, win, lose, titleWin, titleLose, buttonPause, buttonAttack, buttonJump,
               buttonCooldownAttack, buttonCooldownJump, holder, textNamePlayer, textNameEnemy,
               holderSurvival, textRound, textNumberEnemy, avatarPlayer, avatarEnemy, tickPlayerWin,
               tickEnemyWin, leftJoystick, rightJoystick)

@@ -23,15 +23,18 @@ class SettingsWindow : public WindowScreen {
 
   // The pause window may have changed the settings since the last showing.
   void OnEnable() override {
-    panelSettingHand->SetActive(true);
-    panelLocalize->SetActive(false);
+    ShowPage(/*isLanguages=*/false);
     UpdateViewSound();
     UpdateViewSettingHand();
   }
 
-  void ChangePanel() {
-    for (const auto& page : {panelSettingHand, panelLocalize})
-      page->SetActive(!page->IsActiveSelf());
+  void ChangePanel() { ShowPage(!panelLocalize->IsActiveSelf()); }
+
+  void ShowPage(bool isLanguages) {
+    panelLocalize->SetActive(isLanguages);
+    panelSettingHand->SetActive(!isLanguages);
+    toLanguages->SetActive(!isLanguages);
+    toControls->SetActive(isLanguages);
   }
 
   void ClickSound() {
@@ -80,9 +83,12 @@ class SettingsWindow : public WindowScreen {
   const Template* buttonLanguageTemplate = nullptr;
   Handle<Object> panelSettingHand;
   Handle<Object> panelLocalize;
+  /// The two faces of `buttonLocalize`.
+  Handle<Object> toLanguages;
+  Handle<Object> toControls;
   YARD_FIELDS(SettingsWindow, WindowScreen, buttonSound, buttonOneHand, buttonTwoHand,
               buttonLocalize, sound, turnOnSound, turnOffSound, handOn, handOff, overlayOneHand,
-              overlayTwoHand, buttonParent, buttonLanguageTemplate, panelSettingHand, panelLocalize)
+              overlayTwoHand, buttonParent, buttonLanguageTemplate, panelSettingHand, panelLocalize, toLanguages, toControls)
 };
 
 YARD_COMPONENT(SettingsWindow)

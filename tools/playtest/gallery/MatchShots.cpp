@@ -81,12 +81,13 @@ const Shot kMatchEnd("match-end", "the revive offer and the results", [](Gallery
   gallery.hands.Tap("NoThanks");
   gallery.Take("match-lost", 2.5);
   gallery.hands.Tap("EndGameWindow/Next");
+  const AdViewer ads(gallery.session);
+  ads.Dismiss();
   gallery.session.Wait(2.5);
 
   DataSceneManager::Instance().numberPlayerWin = 1;
   BattleManager::Instance().FinishRound(true);
   gallery.session.Wait(3.5);
-  const AdViewer ads(gallery.session);
   ads.Dismiss();
   gallery.Take("match-won", 2.5);
   gallery.hands.Tap("EndGameWindow/Triple");

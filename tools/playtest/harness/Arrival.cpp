@@ -37,6 +37,10 @@ void StartAtHome(Session& session, const UserData& profile) {
                          kPatienceSeconds)) {
     throw PlaytestFailure("the game did not reach the home screen");
   }
+  CloseWindows(session);
+}
+
+void CloseWindows(Session& session) {
   session.Frame();
   UIController::Instance().CloseAllWindow();
   SettleScreens(session);

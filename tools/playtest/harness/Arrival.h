@@ -18,6 +18,9 @@ UserData SavedProfile(Session& session);
 /// Starts the game on the profile, and leaves it on the home screen with every window closed.
 void StartAtHome(Session& session, const UserData& profile = ReturningProfile());
 
+/// Closes the windows that a visit to the home screen has opened.
+void CloseWindows(Session& session);
+
 /// Runs until the screens that are coming or going have done so.
 void SettleScreens(Session& session);
 

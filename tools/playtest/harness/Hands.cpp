@@ -72,6 +72,13 @@ void Hands::Tap(std::string_view name) const { Tap(session.Get(name)); }
 
 void Hands::Tap(const Object& object) const { TapAt(Reach(object)); }
 
+void Hands::DoubleTap(std::string_view name, double gapSeconds) const {
+  const Vec2 point = Reach(session.Get(name));
+  TapAt(point);
+  session.Wait(gapSeconds);
+  TapAt(point);
+}
+
 void Hands::TapAt(Vec2 point) const { DragBetween(point, point, 0); }
 
 void Hands::Drag(std::string_view name, Vec2 travel, double seconds) const {

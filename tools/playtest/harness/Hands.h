@@ -23,6 +23,8 @@ class Hands {
   /// Clicks its middle, which takes two frames.
   void Tap(std::string_view name) const;
   void Tap(const Object& object) const;
+  /// Clicks its middle, and after `gapSeconds` whatever is at that point by then.
+  void DoubleTap(std::string_view name, double gapSeconds) const;
   /// From its middle, by `travel` in the interface's units with y up.
   void Drag(std::string_view name, Vec2 travel, double seconds) const;
   /// Turns the wheel over its middle. Positive is down or right.

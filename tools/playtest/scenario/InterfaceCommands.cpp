@@ -10,6 +10,11 @@ constexpr float kUsualDragSeconds = 0.25f;
 
 void Tap(Playthrough& play, Words& words) { play.hands.Tap(words.Text()); }
 
+void DoubleTap(Playthrough& play, Words& words) {
+  const std::string name = words.Text();
+  play.hands.DoubleTap(name, words.NumberOr(0));
+}
+
 void Drag(Playthrough& play, Words& words) {
   const std::string name = words.Text();
   const Vec2 travel{words.Number(), words.Number()};
@@ -60,6 +65,7 @@ Finding ShowsText(Playthrough& play, Words& words) {
 }
 
 const Command kTap("tap", "OBJECT", Tap);
+const Command kDoubleTap("double-tap", "OBJECT [SECONDS]: between the taps", DoubleTap);
 const Command kDrag("drag", "OBJECT RIGHT UP [SECONDS]: in the interface's units", Drag);
 const Command kScroll("scroll", "OBJECT NOTCHES: of the wheel, downwards", Scroll);
 const Command kStick("stick", "OBJECT X Y: pushes and holds it; 1 is all the way", PushStick);

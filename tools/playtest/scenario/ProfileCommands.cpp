@@ -75,6 +75,8 @@ const Command kHome("home", "starts on that profile, and closes the windows of t
                     [](Playthrough& play, Words&) {
                       StartAtHome(play.session, StoredOrNew(play.session));
                     });
+const Command kCloseWindows("close-windows", "those that a visit to the home screen has opened",
+                            [](Playthrough& play, Words&) { CloseWindows(play.session); });
 const Command kSettle("settle", "waits until no screen is coming or going",
                       [](Playthrough& play, Words&) { SettleScreens(play.session); });
 

@@ -1,0 +1,89 @@
+// Playing rounds, and what the match record holds.
+
+#include <map>
+
+#include "battle/match/BattleManager.h"
+#include "core/DataSceneManager.h"
+#include "core/NameConstants.h"
+#include "data/tables/ConfigWeaponStats.h"
+#include "playtest/fight/FighterProbe.h"
+#include "playtest/fight/StickBot.h"
+#include "playtest/harness/AdViewer.h"
+#include "playtest/scenario/Scenario.h"
+#include "screens/router/UIController.h"
+
+namespace yard {
+namespace {
+
+constexpr double kPatienceSeconds = 15;
+constexpr double kLongestRoundSeconds = 120;
+constexpr int kBotLevel = 8;
+/// More than any run of hits takes in one frame.
+constexpr float kEndlessHealth = 1000;
+constexpr float kLastBreath = 0.001f;
+
+void AwaitRound(Playthrough& play) {
+  const auto hasBegun = [&] {
+    const BattleManager* battle = BattleManager::TryInstance();
+    return battle && !battle->IsRoundOver() && !play.session.Find(ScreenIds::VSPanel);
+  };
+  AdViewer(play.session).Dismiss();
+  if (!play.session.WaitUntil(hasBegun, kPatienceSeconds)) throw PlaytestFailure("no round begins");
+}
+
+/// The outcome is settled by the two sides' health, and the blow is a real one.
+void PlayRound(Playthrough& play, bool isToWin) {
+  AwaitRound(play);
+  const BattleManager& battle = BattleManager::Instance();
+  HealthBar& winner = *(isToWin ? battle.healthPlayer : battle.healthEnemy);
+  HealthBar& loser = *(isToWin ? battle.healthEnemy : battle.healthPlayer);
+  StickBot bot(play.session, kBotLevel, play.session.GetWorld().Time().frameCount);
+  const auto isOver = [&] {
+    if (battle.IsRoundOver()) return true;
+    winner.currentHealth = kEndlessHealth;
+    loser.currentHealth = kLastBreath;
+    if (isToWin) bot.Play();
+    return false;
+  };
+  const bool hasEnded = play.session.WaitUntil(isOver, kLongestRoundSeconds);
+  play.hands.ReleaseStick(NameConstants::LeftJoystick);
+  if (!hasEnded) throw PlaytestFailure("nobody lands a blow");
+  if (battle.isWin != isToWin) throw PlaytestFailure("the wrong side won");
+  winner.currentHealth = HealthBar::kMaxHealth;
+  play.session.Frame();
+}
+
+void Round(Playthrough& play, Words& words) {
+  if (words.Take("begins")) return AwaitRound(play);
+  const bool isToWin = words.Take("win");
+  if (!isToWin && !words.Take("lose")) throw PlaytestFailure("begins, win or lose must follow");
+  PlayRound(play, isToWin);
+}
+
+Finding MatchHolds(Playthrough& play, Words& words) {
+  const DataSceneManager& match = DataSceneManager::Instance();
+  const std::map<std::string, double> figures = {
+      {"stage", match.stagePlay},
+      {"playerWins", match.numberPlayerWin},
+      {"enemyWins", match.numberEnemyWin},
+      {"timeScale", play.session.GetWorld().Time().scale}};
+  const auto figure = figures.find(words.Text());
+  if (figure == figures.end()) throw PlaytestFailure("a match has no such figure");
+  return {words.Compare(figure->second), fmt::format("it is {}", figure->second)};
+}
+
+Finding HoldsWeapon(Playthrough& /*play*/, Words& words) {
+  const int id = FighterProbe::Left().HeldWeapon().GetWeaponStats().id;
+  return {words.Compare(id), fmt::format("it is weapon {}", id)};
+}
+
+const Command kRound("round",
+                     "begins (waits for the next) | win (a bot works the stick) | lose (by "
+                     "standing still)",
+                     Round);
+const Expectation kMatch("match", "stage|playerWins|enemyWins|timeScale COMPARISON", MatchHolds);
+const Expectation kWeapon("weapon", "COMPARISON: the id of the one that the player holds",
+                          HoldsWeapon);
+
+}  // namespace
+}  // namespace yard
