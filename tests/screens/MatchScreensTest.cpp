@@ -50,6 +50,7 @@ TEST_F(MatchScreensTest, TheKeysAttackAndJumpOnlyWhileTheFighterCan) {
   StartAtHome(session);
   Begin(ModePlay::StoryMode);
   Press("Space");
+  session.Wait(0.1);
   EXPECT_EQ(TimesPlayed("PowerSword"), 0) << "the weapon is not ready at the start";
 
   int uses = 0;
@@ -58,6 +59,7 @@ TEST_F(MatchScreensTest, TheKeysAttackAndJumpOnlyWhileTheFighterCan) {
     ++uses;
     ASSERT_TRUE(BecomesUsable("BattlePanel/Attack"));
     Press(attack);
+    session.Wait(0.1);
     EXPECT_EQ(TimesPlayed("PowerSword"), uses);
     session.Wait(3);
     ASSERT_TRUE(BecomesUsable("BattlePanel/Jump"));
@@ -117,7 +119,8 @@ TEST_F(MatchScreensTest, SurvivalAndTwoPlayersPayButPassNoStage) {
 
 TEST_F(MatchScreensTest, AReplayAddsAStarAndLeadsToTheFirstStageNotWon) {
   StartAtHome(session);
-  for (const auto& [won, next] : {std::pair{7, 8}, {UtilityGame::MaxStage, UtilityGame::MaxStage}}) {
+  for (const auto& [won, next] :
+       {std::pair{7, 8}, {UtilityGame::MaxStage, UtilityGame::MaxStage}}) {
     Profile().stageDatas.clear();
     for (int stage = 1; stage <= won; ++stage) Profile().stageDatas.push_back({stage, 1});
     Begin(ModePlay::StoryMode, 2);

@@ -45,10 +45,10 @@ class BattlePanel : public PanelScreen {
   std::vector<Handle<Object>> tickEnemyWin;
   Handle<Object> leftJoystick;
   Handle<Object> rightJoystick;
-  YARD_FIELDS(BattlePanel, PanelScreen, win, lose, titleWin, titleLose, buttonPause, buttonAttack, buttonJump,
-              buttonCooldownAttack, buttonCooldownJump, holder, textNamePlayer, textNameEnemy,
-              holderSurvival, textRound, textNumberEnemy, avatarPlayer, avatarEnemy, tickPlayerWin,
-              tickEnemyWin, leftJoystick, rightJoystick)
+  YARD_FIELDS(BattlePanel, PanelScreen, win, lose, titleWin, titleLose, buttonPause, buttonAttack,
+              buttonJump, buttonCooldownAttack, buttonCooldownJump, holder, textNamePlayer,
+              textNameEnemy, holderSurvival, textRound, textNumberEnemy, avatarPlayer, avatarEnemy,
+              tickPlayerWin, tickEnemyWin, leftJoystick, rightJoystick)
 };
 
 }  // namespace yard

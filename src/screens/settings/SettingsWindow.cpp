@@ -88,7 +88,8 @@ class SettingsWindow : public WindowScreen {
   Handle<Object> toControls;
   YARD_FIELDS(SettingsWindow, WindowScreen, buttonSound, buttonOneHand, buttonTwoHand,
               buttonLocalize, sound, turnOnSound, turnOffSound, handOn, handOff, overlayOneHand,
-              overlayTwoHand, buttonParent, buttonLanguageTemplate, panelSettingHand, panelLocalize, toLanguages, toControls)
+              overlayTwoHand, buttonParent, buttonLanguageTemplate, panelSettingHand, panelLocalize,
+              toLanguages, toControls)
 };
 
 YARD_COMPONENT(SettingsWindow)
