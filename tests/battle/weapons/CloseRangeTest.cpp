@@ -93,7 +93,8 @@ TEST_F(CloseRangeTest, LightningFreezesOnlyTheOtherSideFor74Steps) {
   Arm(kLightSaber);
   Right().Part("Foot_L").Add<Teleportable>();
   const auto strike = [&](const FighterProbe& fighter) {
-    SpawnFor(Left().Controller(), GetWorld().GetResources().Load<Template>("Weapons/LightSaber/Lightning"),
+    SpawnFor(Left().Controller(),
+             GetWorld().GetResources().Load<Template>("Weapons/LightSaber/Lightning"),
              {.position = fighter.Part("Hip").Position()});
     Steps(1);
   };
@@ -219,7 +220,9 @@ TEST_F(CloseRangeTest, TheGuitarOpensWithItsLaserBlockAndEveryPowerHurts) {
     Right().MoveHipTo({-12, 2.2f});
     Steps(160);
     Use();
-    const std::string power = block.IsActive() ? "Block" : Spawned("Chord").empty() ? "Speaker" : "Chord";
+    const std::string power = block.IsActive()           ? "Block"
+                              : Spawned("Chord").empty() ? "Speaker"
+                                                         : "Chord";
     EXPECT_TRUE(use > 0 || power == "Block");
     EXPECT_EQ(IsStiff(guitar), power == "Block");
     seen.insert(power);
