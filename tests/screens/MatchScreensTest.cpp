@@ -49,15 +49,14 @@ TEST_F(MatchScreensTest, TheKeysAttackAndJumpOnlyWhileTheFighterCan) {
   session.GetPreferences().SetInt(NameConstants::HandSetting, 1);
   StartAtHome(session);
   Begin(ModePlay::StoryMode);
-  Press("Space");
-  session.Wait(0.1);
-  EXPECT_EQ(TimesPlayed("PowerSword"), 0) << "the weapon is not ready at the start";
+  EXPECT_EQ(hands.Obstacle(session.Get("BattlePanel/Attack")), "disabled");
 
   int uses = 0;
   for (const auto& [attack, jump] : {std::pair{"Space", "K"}, {"J", "Left Shift"}}) {
     SCOPED_TRACE(attack);
     ++uses;
     ASSERT_TRUE(BecomesUsable("BattlePanel/Attack"));
+    session.Wait(5);  // The sword's meter fills after its cool-down.
     Press(attack);
     session.Wait(0.1);
     EXPECT_EQ(TimesPlayed("PowerSword"), uses);
