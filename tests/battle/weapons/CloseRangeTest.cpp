@@ -3,6 +3,7 @@
 #include "battle/Sides.h"
 #include "battle/props/Teleportable.h"
 #include "core/NameConstants.h"
+#include "core/events/EventDispatcherExtension.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/physics/Hinge.h"
@@ -21,6 +22,11 @@ constexpr int kLance = 16;
 constexpr int kSpear = 20;
 constexpr int kLightSaber = 21;
 constexpr int kShuriken = 23;
+
+/// Reads a weapon's aim pull, which only weapons may.
+struct Pull : Weapon {
+  static float Of(const Weapon& weapon) { return weapon.*&Pull::force; }
+};
 
 class CloseRangeTest : public ArenaTest {
  protected:
@@ -170,6 +176,24 @@ TEST_F(CloseRangeTest, TheKatanaBurnsAndItsDragonFliesToTheAimedSide) {
     EXPECT_GT((dragon.Position().x - start) * (aim.x < 0 ? -1 : 1), 20);
     Steps(230);
   }
+}
+
+TEST_F(CloseRangeTest, FireModeGivesThePullBackWhenItBurnsOutOrIsSwappedOut) {
+  Arm(kKatana);
+  const Weapon& katana = Left().HeldWeapon();
+  const float cold = Pull::Of(katana);
+  Use();
+  EXPECT_EQ(Pull::Of(katana), 10 * cold);
+  Steps(380);
+  EXPECT_EQ(Pull::Of(katana), cold);
+
+  Use();
+  ASSERT_GT(Pull::Of(katana), cold);
+  PostEvent(Battle(), EventID::TryWeapon, kAxe);
+  EXPECT_EQ(Pull::Of(katana), cold);
+  PostEvent(Battle(), EventID::TryWeapon, kKatana);
+  Steps(160);
+  EXPECT_EQ(Pull::Of(katana), cold);
 }
 
 TEST_F(CloseRangeTest, TheFourthShurikenIsAFireChargeThatGivesBackOnlyAWingThatWasThere) {
