@@ -37,6 +37,12 @@ const WeaponCase kWeapons[] = {
     // Fired, thrown and worn
 
     // With a mind of their own
+    {"Grappin", 2, 0, "Hook"},
+    {"Scepter", 4, 100, "Bullet"},
+    {"Boomerang", 6, 0, "Thrown"},
+    {"PortalGun", 13, 70, "GreenBullet"},
+    {"Shield", 18, 200, "Slash"},
+    {"PowerGauntlet", 19, 200, "Bullet", false},
 };
 
 /// Longer than any skill, cool-down or lifetime.

@@ -1,0 +1,47 @@
+#include "support/SkillTest.h"
+
+namespace yard {
+namespace {
+
+class GrappinTest : public SkillTest {
+ protected:
+  void SetUp() override { Arm(2); }
+  bool IsOut() { return Left().Part("Weapons/Grappin/Chain").IsActive(); }
+};
+
+TEST_F(GrappinTest, AMissComesBackOnTimeWhateverIsRequestedMeanwhile) {
+  Use({0, 1});
+  Flick(NameConstants::LeftJoystick, {1, 0}, 9);
+  Steps(48);
+  EXPECT_TRUE(IsOut());
+  Steps(1);
+  EXPECT_FALSE(IsOut());
+  Steps(5);
+  EXPECT_EQ(Left().HeldWeapon().SkillsUsed(), 1);
+
+  Use({0, 1});
+  EXPECT_TRUE(IsOut());
+}
+
+TEST_F(GrappinTest, DrawsItsHolderUpToWhereItAnchors) {
+  Place(10, -15);
+  Use(Vec2::FromAngle(45));
+  int steps = 0;
+  for (; IsOut(); ++steps) Steps(1);
+  EXPECT_LT(steps, 150);
+  EXPECT_GT(HipOf(Left()).x, 14);
+  EXPECT_GT(HipOf(Left()).y, 6);
+}
+
+TEST_F(GrappinTest, AShieldBubbleSendsItBackAtOnce) {
+  Place(-6, 6);
+  Right().Part("Body/Bubble").SetActive(true);
+  const float health = DummyHealth();
+  Use({1, 0});
+  Steps(20);
+  EXPECT_FALSE(IsOut());
+  EXPECT_EQ(DummyHealth(), health);
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,73 @@
+#include "battle/weapons/magic/Meteor.h"
+#include "support/SkillTest.h"
+
+namespace yard {
+namespace {
+
+class MagicTest : public SkillTest {
+ protected:
+  static constexpr int kScepter = 4;
+  static constexpr int kGauntlet = 19;
+
+  /// How far the dummy gets in a second of running at player one.
+  float DummyRuns() {
+    const float start = HipOf(Right()).x;
+    Flick(NameConstants::RightJoystick, {-1, 0}, 50);
+    return start - HipOf(Right()).x;
+  }
+};
+
+TEST_F(MagicTest, TheSceptersWallStandsAlongTheAimAndBlocks) {
+  Arm(kScepter);
+  const Object& wall = UseUntil(0, 10, {1, 0}, "Wall");
+  Steps(20);
+  EXPECT_GT(wall.Position().x, HipOf(Left()).x + 1);
+  DummyRuns();
+  EXPECT_GT(HipOf(Right()).x, wall.Position().x);
+}
+
+TEST_F(MagicTest, TheGauntletBendsTheOthersSteeringForAHundredSteps) {
+  Arm(kGauntlet);
+  Use({-1, 0});
+  Steps(99);
+  EXPECT_NE(Right().Controller().Devy, 0);
+  EXPECT_EQ(Left().Controller().Devy, 0);
+  Steps(1);
+  EXPECT_EQ(Right().Controller().Devy, 0);
+}
+
+TEST_F(MagicTest, TheBlackHolePullsAndHurts) {
+  Arm(kGauntlet);
+  const Object& hole = UseUntil(0, 11, {1, 0}, "BlackHole");
+  const float health = DummyHealth();
+  Steps(120);
+  EXPECT_LT(Distance(HipOf(Right()), hole.Position()), 2.5);
+  EXPECT_LT(DummyHealth(), health);
+}
+
+TEST_F(MagicTest, TheSlowMotionFieldSlows) {
+  Arm(kGauntlet);
+  const float freely = DummyRuns();
+  const Object& field = UseUntil(0, 15, {1, 0}, "SlowMotion");
+  Steps(100);
+  Left().MoveHipTo({-15, 2.1f});
+  Right().MoveHipTo({field.Position().x + 2, 2.1f});
+  EXPECT_LT(DummyRuns(), freely / 2);
+}
+
+TEST_F(MagicTest, MeteorsFallAheadUntilTheRainEnds) {
+  Arm(kGauntlet);
+  const Meteor& rain = *Left().Root().GetInChildren<Meteor>();
+  UseUntil(0, 7, {1, 0}, [&] { return rain.enable; });
+  const float health = DummyHealth();
+  Steps(119);
+  EXPECT_TRUE(rain.enable);
+  Steps(1);
+  EXPECT_FALSE(rain.enable);
+  Steps(60);
+  EXPECT_LT(DummyHealth(), health);
+  EXPECT_FALSE(Active("Meteor"));
+}
+
+}  // namespace
+}  // namespace yard
