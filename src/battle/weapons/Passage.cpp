@@ -57,7 +57,7 @@ void Passage::KeepOutOfScenery() {
     Shift(push);
     const Vec2 outwards = push.Normalized();
     for (const Handle<Body>& body : bodies) {
-      if (!body) continue;
+      if (!body || !body->IsRunning()) continue;
       const Vec2 velocity = body->Velocity();
       body->SetVelocity(velocity - outwards * std::min(Dot(velocity, outwards), 0.0f));
     }
@@ -67,7 +67,7 @@ void Passage::KeepOutOfScenery() {
 
 void Passage::SetVelocity(Vec2 velocity) const {
   for (const Handle<Body>& body : bodies) {
-    if (body) body->SetVelocity(velocity);
+    if (body && body->IsRunning()) body->SetVelocity(velocity);
   }
 }
 
@@ -111,7 +111,7 @@ std::optional<Vec2> Passage::FindRoom(Vec2 offset, Vec2 openPoint) const {
 
 void Passage::Shift(Vec2 offset) {
   for (const Handle<Body>& body : bodies) {
-    if (!body) continue;
+    if (!body || !body->IsRunning()) continue;
     // One that hangs under another body has been carried along already.
     Object& object = body->GetObject();
     if (!object.Parent()->GetInParents<Body>()) object.Teleport(object.Position() + offset);

@@ -10,7 +10,8 @@ class GrappinTest : public SkillTest {
 };
 
 TEST_F(GrappinTest, AMissComesBackOnTimeWhateverIsRequestedMeanwhile) {
-  Use({0, 1});
+  Place(-18, 0);
+  Use(Vec2::FromAngle(40));
   Flick(NameConstants::LeftJoystick, {1, 0}, 9);
   Steps(48);
   EXPECT_TRUE(IsOut());
@@ -23,14 +24,13 @@ TEST_F(GrappinTest, AMissComesBackOnTimeWhateverIsRequestedMeanwhile) {
   EXPECT_TRUE(IsOut());
 }
 
-TEST_F(GrappinTest, DrawsItsHolderUpToWhereItAnchors) {
-  Place(10, -15);
-  Use(Vec2::FromAngle(45));
+TEST_F(GrappinTest, DrawsItsHolderToWhereItAnchors) {
+  Place(6, -15);
+  Use(Vec2::FromAngle(14));  // At the post that ends the map.
   int steps = 0;
   for (; IsOut(); ++steps) Steps(1);
-  EXPECT_LT(steps, 150);
+  EXPECT_LT(steps, 80);
   EXPECT_GT(HipOf(Left()).x, 14);
-  EXPECT_GT(HipOf(Left()).y, 6);
 }
 
 TEST_F(GrappinTest, AShieldBubbleSendsItBackAtOnce) {

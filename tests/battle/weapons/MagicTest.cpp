@@ -38,7 +38,12 @@ TEST_F(MagicTest, TheGauntletBendsTheOthersSteeringForAHundredSteps) {
 
 TEST_F(MagicTest, TheBlackHolePullsAndHurts) {
   Arm(kGauntlet);
-  const Object& hole = UseUntil(0, 11, {1, 0}, "BlackHole");
+  Object& hole = UseUntil(-10, 11, {1, 0}, "BlackHole");
+  Body& body = hole.Require<Body>();
+  EXPECT_GT(Dot(body.Velocity(), Left().HeldWeapon().GetObject().Up()), 8);
+
+  body.SetVelocity({});
+  hole.Teleport(HipOf(Right()) + Vec2{-4, 2});
   const float health = DummyHealth();
   Steps(120);
   EXPECT_LT(Distance(HipOf(Right()), hole.Position()), 2.5);

@@ -52,10 +52,10 @@ TEST_F(TeleportTest, TheScepterBringsItsHolderToTheBulletButNotIntoScenery) {
 TEST_F(TeleportTest, APortalCarriesAFallingFighterWholeButNotIntoScenery) {
   Arm(13);
   for (const Vec2 exit : {Vec2{10, 8}, {10, 0.4f}, {kWall - 0.4f, 6}, {kWall - 0.4f, 0.4f}}) {
-    Open("Green", {-10, 4});
-    Open("Violet", exit);
     Right().MoveHipTo({-18, 2.1f});
     Left().MoveHipTo({-10, 20});
+    Open("Green", {-10, 4});
+    Open("Violet", exit);
     for (int wait = 0; IsSolid() && wait < 200; ++wait) Steps(1);
     EXPECT_LT(Distance(HipOf(Left()), exit), 5);
     ExpectWholeAndInTheOpen(60);

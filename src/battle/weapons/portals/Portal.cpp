@@ -36,7 +36,7 @@ class Portal final : public Component {
     if (entrant.Get<Teleportable>()) {
       entrant.Teleport(Exit());
       otherPortal->timeRecall = kGuardSteps;
-    } else if (layers::kFighters.Contains(entrant.GetLayer())) {
+    } else if (layers::kFighters.Contains(entrant.GetLayer()) && entrant.Parent()) {
       Carry(*entrant.Parent());
     }
   }
