@@ -45,8 +45,11 @@ TEST_F(MagicTest, TheBlackHolePullsAndHurts) {
   body.SetVelocity({});
   hole.Teleport(HipOf(Right()) + Vec2{-4, 2});
   const float health = DummyHealth();
-  Steps(120);
-  EXPECT_LT(Distance(HipOf(Right()), hole.Position()), 2.5);
+  float nearest = Distance(HipOf(Right()), hole.Position());
+  for (; hole.IsActive(); Steps(1)) {
+    nearest = std::min(nearest, Distance(HipOf(Right()), hole.Position()));
+  }
+  EXPECT_LT(nearest, 2);
   EXPECT_LT(DummyHealth(), health);
 }
 
