@@ -41,6 +41,15 @@ class ArenaTest : public testing::Test {
     Steps(1);
   }
 
+  /// The shots and effects of this name that are out of their pool now.
+  std::vector<Object*> Spawned(std::string_view name) {
+    std::vector<Object*> found;
+    for (Object* root : GetWorld().Roots()) {
+      if (root->IsActive() && root->name == name) found.push_back(root);
+    }
+    return found;
+  }
+
   std::unique_ptr<Arena> arena;
 };
 

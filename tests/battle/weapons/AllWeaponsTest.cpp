@@ -35,6 +35,14 @@ const WeaponCase kWeapons[] = {
     {"Shuriken", 23, 50, "Star"},
 
     // Fired, thrown and worn
+    {"Gun", 3, 190, "Comet"},
+    {"Sniper", 17, 220, "Pod"},
+    {"Bow", 5, 200, "Arrow"},
+    {"Bazooka", 22, 220, "SuperRocket"},
+    {"Bomb", 12, 90, "Thrown"},
+    {"IceCream", 8, 150, "Ball"},
+    {.name = "Boot", .id = 9, .cooldown = 200, .fastestRun = 12},
+    {"Glove", 7, 240, "Punch"},
 
     // With a mind of their own
     {"Grappin", 2, 0, "Hook"},
