@@ -2,6 +2,7 @@
 #include "battle/props/Lifetimes.h"
 #include "core/NameConstants.h"
 #include "core/events/EventDispatcherExtension.h"
+#include "data/tables/ConfigWeaponStats.h"
 #include "engine/physics/Hinge.h"
 #include "engine/render/views/LineView.h"
 #include "support/ArenaTest.h"
@@ -64,17 +65,15 @@ TEST_F(RangedWeaponsTest, AutomaticFireKeepsItsPaceAndWaitsForTheButtonAfterALet
   }
 }
 
-TEST_F(RangedWeaponsTest, TheGunsSkillIsAFanAboutItsBarrel) {
+TEST_F(RangedWeaponsTest, TheGunsSkillIsAFanAboutTheAimHoweverQuickTheFlick) {
   BeginAlone(kGun);
-  arena->hands.PushStick(kStick, {-1, 0});
-  Steps(40);
-  Weapon& gun = Left().HeldWeapon();
-  gun.DoActiveSkill();
+  Flick(kStick, {-1, 0}, 2);
+  const Weapon& gun = Left().HeldWeapon();
 
   std::vector<float> turns;
   for (const Object* comet : Spawned("Comet")) {
     const float flight = comet->Require<Body>().Velocity().Angle();
-    turns.push_back(WrapDegrees(flight - (-gun.GetObject().Up()).Angle()));
+    turns.push_back(WrapDegrees(flight - 180));
     EXPECT_EQ(comet->Require<CharacterDamageController>().damage,
               gun.GetWeaponStats().damageSkill.at(1));
   }

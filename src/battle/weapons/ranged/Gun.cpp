@@ -9,6 +9,8 @@ class Gun final : public Firearm {
   void DoActiveSkill() override {
     PlaySound(SoundName::PowerGunBigShoot);
     BeginSkill(kCooldown);
+    // After a quick flick the barrel is still on its way round.
+    if (!powerDirection.IsZero()) GetObject().SetRotation(powerDirection.Perpendicular().Angle());
     for (const float turn : {0.0f, kFan, -kFan}) {
       Shot shot = ShotFromHere(GetObject().Up().Rotated(turn) * -bulletSpeed, SkillDamage(1));
       shot.rotation += turn;
