@@ -200,8 +200,11 @@ TEST_P(AllWeaponsTest, ShootsWhereItIsAimed) {
       const Body* shot = nullptr;
       for (int attempt = 0; !shot && attempt < 4 * kUses; ++attempt) {
         Steps(kStepsUntilOver);
-        Owner().MoveHipTo({0, 14});  // Clear of the floor, for the shots aimed down.
-        Flick(Stick(), aim, 40);
+        Owner().MoveHipTo({0, 19});  // Clear of the floor, for the shots aimed down.
+        arena->hands.PushStick(Stick(), aim);
+        Steps(39);
+        for (Object* automatic : Spawned(GetParam().shot)) automatic->SetActive(false);
+        Flick(Stick(), aim, 1);
         for (int wait = 0; !(shot = findShot()) && wait < 40; ++wait) Steps(1);
       }
       ASSERT_TRUE(shot) << "no " << GetParam().shot;

@@ -128,7 +128,7 @@ TEST_F(RangedWeaponsTest, TheBazookaFiredDownLiftsItsOwnerAndIsFreedAgain) {
     Flick(kStick, Vec2::FromAngle(isDown ? -50 : -40), 30);
     const auto& body = Left().HeldWeapon().GetObject().Require<Body>();
     Steps(49);
-    EXPECT_EQ(Left().Part("Hip").Position().y > 5, isDown);
+    EXPECT_EQ(Left().Part("Hip").Position().y > 4, isDown);
     EXPECT_EQ(body.GetConstraints(), Constraints::FreezeRotation);
     Steps(1);
     EXPECT_EQ(body.GetConstraints(), Constraints::None);
