@@ -92,6 +92,23 @@ TEST_F(TimeTest, DaysAwayCountAsOneAndOnlyOnceTheTimeIsRead) {
   }
 }
 
+TEST_F(TimeTest, TimeSpentMinimisedCountsForCoolDownsAndForTheDay) {
+  RunFor(1);
+  const CalendarTime start = Server().RunningTime();
+  const struct {
+    std::chrono::hours away;
+    std::chrono::hours counted;
+    int day;
+  } cases[] = {{3h, 3h, 1}, {-2h, 3h, 1}, {12h, 15h, 2}, {1h, 16h, 2}};
+  for (const auto& each : cases) {
+    GetWorld().NotifyPause(true);
+    platform.clock.now += each.away;
+    GetWorld().NotifyPause(false);
+    EXPECT_TRUE(Server().RunningTime() == start + each.counted) << each.away.count();
+    EXPECT_EQ(Profile().countDaysLogin, each.day);
+  }
+}
+
 TEST_F(TimeTest, CoolDownsCountAgainstTheServerTime) {
   const TimeInGame end(2025, 3, 5, 10, 1, 0);
   EXPECT_THAT(end.CountSeconds(), testing::AllOf(testing::Lt(0), testing::Gt(-2.1e9)));

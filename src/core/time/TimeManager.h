@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/time/CalendarTime.h"
@@ -39,10 +40,16 @@ class TimeManager : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnApplicationPause(bool isPaused) override;
+  bool IsRead() const { return currentTime != kEarliestTime; }
   std::chrono::milliseconds SinceAnswer() const;
+  void StartDayIfDue() const;
   Routine ReadTime(std::function<void(bool)> callback);
 
   CalendarTime utcAtCreation;
+  // The world's clocks stand still while the game is minimised, and the day goes on.
+  std::optional<UtcTime> pausedAt;
+  std::chrono::milliseconds timeAway{0};
 };
 
 }  // namespace yard
