@@ -104,5 +104,41 @@ TEST_F(AnalyticsTest, ConfigurationIsFetchedFromTheOptionalFile) {
   EXPECT_TRUE(Analytics().AnalyticsInitialized());
 }
 
+TEST_F(AnalyticsTest, AFetchThatBringsNothingIsLoggedByItsReason) {
+  /// Answers as a distant service may, and the file never does.
+  struct DistantConfig final : RemoteConfigClient {
+    TaskOutcome outcome{};
+    FetchInfo info;
+    void SetDefaults(Values /*values*/, Done onDone) override { onDone(TaskOutcome::Completed); }
+    void Fetch(std::chrono::seconds /*expiration*/, Done onDone) override { onDone(outcome); }
+    void FetchAndActivate(Done /*onDone*/) override {}
+    void Activate(Done /*onDone*/) override { ADD_FAILURE() << "there is nothing to activate"; }
+    FetchInfo LastFetch() const override { return info; }
+    Values AllValues() const override { return {}; }
+  } config;
+  using enum FetchInfo::Status;
+  const struct {
+    TaskOutcome outcome;
+    FetchInfo info;
+    Lines lines;
+  } cases[] = {
+      {TaskOutcome::Cancelled, {Pending}, {"Fetch canceled.", "Latest Fetch call still pending."}},
+      {TaskOutcome::Faulted, {Failure}, {"Fetch encountered an error."}},
+      {TaskOutcome::Faulted,
+       {Failure, FetchInfo::Reason::Throttled, {}, platform.clock.now},
+       {"Fetch encountered an error.", "Fetch throttled until 2025-03-05 10:00:00"}},
+  };
+  for (const auto& each : cases) {
+    Restart();
+    config.outcome = each.outcome;
+    config.info = each.info;
+    GetWorld().Provide<RemoteConfigClient>(config);
+    log.clear();
+    FinishStartUp();
+    std::erase_if(log, [](const std::string& line) { return line.find("Fetch") == line.npos; });
+    EXPECT_EQ(log, each.lines);
+  }
+}
+
 }  // namespace
 }  // namespace yard
