@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bake/BakeJson.h"
 #include "bake/tables/BakeTables.h"
 #include "playtest/harness/TemporaryFolder.h"
 #include "support/Folders.h"
@@ -69,6 +70,13 @@ TEST_F(BakeTablesTest, AWrongCellIsNamedByFileLineAndColumnAndNothingIsWritten) 
       {"ConfigWingPrice", 3, "tier", "5"},
       {"ConfigPetPrice", 2, "avatar", "Pets/Duckie/tail9"},
       {"ConfigWeaponStats", 5, "damage_skill_1", ""},
+      {"ConfigWeaponStats", 5, "damage_skill_0", "-5"},
+      {"ConfigCharacterSkin", 3, "head", ""},
+      {"ConfigShop", 2, "item_id", "0"},
+      {"ConfigShop", 2, "item_type", "Character"},
+      {"ConfigSpinRewardCount", 2, "id", "13"},
+      {"ConfigSpinRewardTriple", 2, "id", "1"},
+      {"ConfigSpinRewardTriple", 3, "item_type", "Pet"},
       {"ConfigPet", 3, "skeleton_data_asset", "Pets/Nobody"},
       {"ConfigCurrencyIcon", 2, "type", "Gem"},
       {"ConfigShop", 2, "name", "no_such_key"},
@@ -103,6 +111,29 @@ TEST_F(BakeTablesTest, AMissingRowIsRefusedAndTheLastGoodTablesStay) {
     ExpectRefused(table, source.substr(0, source.rfind('\n', source.size() - 2)), "line ");
   }
   EXPECT_EQ(folder.Read("content/tables/ConfigStageReward.json"), baked);
+}
+
+TEST_F(BakeTablesTest, RowsThatTheTemplatesHaveNoRoomForAreRefused) {
+  for (const auto& entry : fs::directory_iterator(ContentFolder())) {
+    const fs::path link = content / entry.path().filename();
+    if (link.filename() != "tables" && !fs::exists(link)) fs::create_symlink(entry.path(), link);
+  }
+  const std::string milestones = Source("ConfigStageMilestone");
+  const std::string line = ",,,,,,,False,Money,0,1,\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"ConfigSaleOffer", Source("ConfigSaleOffer") + line + line + line + line},
+      {"ConfigStageMilestone", milestones.substr(0, milestones.find("\n1,"))},
+      {"ConfigSurvivalSpawn", Source("ConfigSurvivalSpawn") + "4,0,1,1\n,1,1,1\n,2,1,1\n,3,1,1\n"},
+  };
+  for (const auto& [table, source] : cases) {
+    const std::string file = "assets/tables/" + table + ".csv";
+    const std::string original = Source(table);
+    folder.Write(file, source);
+    BakeTables(assets, content);
+    EXPECT_THAT([&] { CheckTemplates(content); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr(table)));
+    folder.Write(file, original);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "core/GameManager.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "core/sound/AudioClipManager.h"
+#include "data/import/Configs.h"
 #include "engine/content/ComponentType.h"
+#include "engine/content/Resources.h"
 #include "engine/render/views/CameraBoundaries.h"
 #include "engine/render/views/CameraController.h"
 #include "engine/render/views/GradientView.h"
@@ -36,6 +38,10 @@ void BattleManager::CheckContent() const {
   if (maps.empty() || poolMapEasy.empty() || !mapTutorial) throw ContentError("lacks maps");
   if (colorsCampaign.size() < maps.size() || colorsSurvival.empty()) {
     throw ContentError("lacks the colours of some maps");
+  }
+  const auto& waves = GetWorld().GetResources().Load<ConfigSurvivalSpawn>(Configs::kSurvivalSpawn);
+  if (mapSurvivals.size() < waves.spawnSurvivalDatas.size()) {
+    throw ContentError("mapSurvivals: needs a map for each layout of {}", Configs::kSurvivalSpawn);
   }
 }
 

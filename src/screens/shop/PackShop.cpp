@@ -4,7 +4,9 @@
 
 #include "core/DataSceneManager.h"
 #include "core/GameManager.h"
+#include "data/import/Configs.h"
 #include "engine/content/ComponentType.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 #include "localization/Localization.h"
 #include "screens/shop/PackGrants.h"
@@ -16,6 +18,15 @@ constexpr Vec2 kUpperCenter{0.5f, 1};
 constexpr Vec2 kUpperLeft{0, 1};
 
 YARD_COMPONENT(PackShop)
+
+void PackShop::CheckContent() const {
+  for (const std::string_view table : {Configs::kShop, Configs::kSaleOffer}) {
+    for (const auto& pack : GetWorld().GetResources().Load<ConfigShop>(table).packShopDatas) {
+      if (pack.itemShopDatas.size() <= itemShops.size()) continue;
+      throw ContentError("itemShops: too few for the lines of {} in {}", pack.name, table);
+    }
+  }
+}
 
 void PackShop::OnStart() {
   buttonBuy->AddListener([this] { Buy(); });

@@ -44,6 +44,8 @@ class PackShop : public CellView {
   /// Keeps a reference to the pack, and names its object after it.
   void SetData(PackShopData& pack);
 
+  void CheckContent() const override;
+
  private:
   void OnStart() override;
   void UpdateView();

@@ -5,7 +5,9 @@
 #include "core/DataSceneManager.h"
 #include "core/GameManager.h"
 #include "core/UtilityGame.h"
+#include "data/import/Configs.h"
 #include "engine/content/ComponentType.h"
+#include "engine/content/Resources.h"
 #include "screens/fight/MatchStart.h"
 #include "screens/router/UIController.h"
 #include "screens/story/MapStoryMode.h"
@@ -29,6 +31,16 @@ std::vector<Handle<T>> AllUnder(Object& root) {
 }  // namespace
 
 YARD_COMPONENT(StoryModeWindow)
+
+void StoryModeWindow::CheckContent() const {
+  const auto& table = GetWorld().GetResources().Load<ConfigStageMilestone>(Configs::kStageMilestone);
+  size_t shown = 0;
+  GetObject().ForEach<MilestoneElement>([&](const MilestoneElement&) { ++shown; });
+  if (shown != table.stageMilestones.size()) {
+    throw ContentError("shows {} milestones, and {} has {}", shown, Configs::kStageMilestone,
+                       table.stageMilestones.size());
+  }
+}
 
 void StoryModeWindow::OnCreate() {
   stageElements = AllUnder<StageElement>(GetObject());

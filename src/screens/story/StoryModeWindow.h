@@ -28,6 +28,8 @@ class StoryModeWindow : public WindowWith<StoryModeWindowProperties> {
   YARD_FIELDS(StoryModeWindow, WindowScreen, buttonFight, buttonHome, fill, background, textTotal,
               pageSnapper)
 
+  void CheckContent() const override;
+
  private:
   void OnCreate() override;
   void OnStart() override;

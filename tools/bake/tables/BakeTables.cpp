@@ -46,6 +46,9 @@ void LoadSkeleton(Resources& resources, std::string_view path) {
   resources.Load<SkeletonData>(path);
 }
 
+/// The one reference that a record may do without.
+constexpr std::string_view kOptionalColumn = "skirt";
+
 /// The columns in which a table's records name resources.
 struct References {
   /// The field that holds the records.
@@ -132,7 +135,8 @@ class TableBaker {
     for (size_t index = 0; index < heads.size(); ++index) {
       for (const std::string& column : references.columns) {
         const std::string& path = heads[index].Text(column);
-        if (path.empty()) continue;
+        if (path.empty() && column == kOptionalColumn) continue;
+        Expect(!path.empty(), heads[index], column, "is empty");
         try {
           references.load(resources, path);
         } catch (const std::runtime_error& error) {

@@ -61,6 +61,9 @@ BaseItem Catalog::ExpectItem(const CsvRow& row, std::string_view typeColumn,
   Expect(item.itemType != ItemType::None, row, typeColumn, "None cannot be granted");
   ExpectId(row, idColumn, item.itemType);
   ExpectWithin(row, "number", 1);
+  const ConfigItemPrice* table = tables.PriceTable(item.itemType);
+  Expect(!table || !table->Find(item.itemId)->isDisableInventory, row, idColumn,
+         "the inventory hides this item");
   return item;
 }
 
@@ -90,6 +93,9 @@ void CheckWeaponStats(const CsvRows& rows, const Catalog& catalog) {
     for (const char* column :
          {"damage", "force_weapon", "force_head", "force_parts", "force_weak_point"}) {
       ExpectNotNegative(row, column);
+    }
+    for (const auto& [column, cell] : row.cells) {
+      if (column.starts_with("damage_skill_") && !cell.empty()) ExpectNotNegative(row, column);
     }
   }
   for (const auto& [id, read] : kSkillDamagesRead) {

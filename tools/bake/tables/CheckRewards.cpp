@@ -2,17 +2,26 @@
 
 #include "bake/tables/Expect.h"
 #include "bake/tables/TableChecks.h"
+#include "core/profile/UserData.h"
 #include "data/import/CSVHelper.h"
 
 namespace yard {
 namespace {
 
-// The profile keeps its claims in arrays of these sizes.
-constexpr size_t kLoginDays = 7;
-constexpr size_t kProgressSteps = 4;
-constexpr size_t kRankRewards = 3;
-
 constexpr size_t kBoards = 2;
+
+/// An ad pack asks for the ads of its main item, which is redrawn among the items of its kind.
+void CheckAdPrice(const CsvRow& mainLine, const Catalog& catalog) {
+  const ConfigItemPrice* table = catalog.tables.PriceTable(mainLine.Enum<ItemType>("item_type"));
+  Expect(table != nullptr, mainLine, "item_type", "money has no price in ads");
+  Expect(table->Find(mainLine.Int("item_id"))->numberVideos > 0, mainLine, "item_id",
+         "this item has no price in ads");
+  for (const ItemConfig& item : table->itemConfigs) {
+    const bool isForSale = !item.isDisableInventory && (item.costGold > 0 || item.costGem > 0);
+    Expect(!isForSale || item.numberVideos > 0, mainLine, "item_type",
+           item.name + " may be drawn for this pack, and has no price in ads");
+  }
+}
 
 void CheckPack(const CsvRows& lines, const Catalog& catalog) {
   const CsvRow& head = lines.front();
@@ -32,8 +41,7 @@ void CheckPack(const CsvRows& lines, const Catalog& catalog) {
   if (head.Enum<PackType>("pack_type") == PackType::WatchAds) {
     ExpectWithin(head, "number_videos", 1);
     Expect(!isSpecial, head, "pack_special", "an ad pack grants only its lines");
-    Expect(mainLine->Enum<ItemType>("item_type") != ItemType::Money, *mainLine, "item_type",
-           "an ad pack takes its number of ads from its main item, which cannot be money");
+    CheckAdPrice(*mainLine, catalog);
   }
 }
 
@@ -45,13 +53,13 @@ void CheckShop(const CsvRows& rows, const Catalog& catalog) {
 }
 
 void CheckDailyReward(const CsvRows& rows, const Catalog& catalog) {
-  ExpectCount(rows, "id", kLoginDays);
+  ExpectCount(rows, "id", UserData::kLoginDays);
   ExpectNumbered(rows, "id");
   for (const CsvRow& row : rows) catalog.ExpectItem(row, "type", "item_id");
 }
 
 void CheckRewardProgress(const CsvRows& rows, const Catalog& catalog) {
-  ExpectCount(rows, "id", kProgressSteps);
+  ExpectCount(rows, "id", UserData::kProgressSteps);
   ExpectNumbered(rows, "id");
   for (const CsvRow& row : rows) {
     const bool isFree = row.Int("id") == 0;
@@ -73,7 +81,7 @@ void CheckRewardRanking(const CsvRows& rows, const Catalog& /*catalog*/) {
   Expect(boards[0].Enum<RankType>("type") != boards[1].Enum<RankType>("type"), boards[1], "type",
          "this board is there twice");
   for (const CsvRows& rewards : CSVHelper::GetListGroupCSV(rows, "type")) {
-    ExpectCount(rewards, "id", kRankRewards);
+    ExpectCount(rewards, "id", UserData::kRankRewards);
     ExpectNumbered(rewards, "id");
   }
   for (const CsvRow& row : rows) {

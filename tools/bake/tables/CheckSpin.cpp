@@ -58,7 +58,11 @@ void CheckSpinRewardCount(const CsvRows& rows, const Catalog& catalog) {
 
 void CheckSpinRewardTriple(const CsvRows& rows, const Catalog& catalog) {
   ExpectCount(rows, "id", kJackpots);
-  for (const CsvRow& row : rows) catalog.ExpectItem(row, "item_type", "id");
+  ExpectNumbered(rows, "id");
+  for (const CsvRow& row : rows) {
+    Expect(catalog.ExpectItem(row, "item_type", "id").itemType == ItemType::Money, row, "item_type",
+           "must be Money");
+  }
 }
 
 }  // namespace yard

@@ -1,19 +1,20 @@
 #include "bake/tables/Expect.h"
 #include "bake/tables/TableChecks.h"
+#include "core/UtilityGame.h"
+#include "core/profile/UserData.h"
 #include "data/import/CSVHelper.h"
 
 namespace yard {
 namespace {
 
-constexpr int kStages = 50;
-constexpr int kStarsPerStage = 3;
+constexpr int kAllStars = UtilityGame::MaxStage * StageData::kMostStars;
 /// Every survival map has this many. Enemies of a further row would never come, nor the round end.
 constexpr size_t kSpawnPoints = 4;
 /// As an id: none, or one drawn at random.
 constexpr int kUnset = -1;
 
 void ExpectEveryStage(const CsvRows& rows) {
-  ExpectCount(rows, "id", kStages);
+  ExpectCount(rows, "id", UtilityGame::MaxStage);
   ExpectNumbered(rows, "id", 1);
 }
 
@@ -41,7 +42,7 @@ void CheckStageMilestone(const CsvRows& rows, const Catalog& catalog) {
   ExpectNumbered(heads, "id");
   int starsBefore = 0;
   for (const CsvRow& head : heads) {
-    ExpectWithin(head, "number_star", starsBefore + 1, kStages * kStarsPerStage);
+    ExpectWithin(head, "number_star", starsBefore + 1, kAllStars);
     starsBefore = head.Int("number_star");
   }
   for (const CsvRow& row : rows) catalog.ExpectItem(row, "item_type", "item_id");

@@ -19,7 +19,7 @@ struct Catalog {
   void ExpectTier(const CsvRow& row) const;
   /// An id from `lowest` up to that of the last item of the type.
   void ExpectId(const CsvRow& row, std::string_view column, ItemType type, int lowest = 0) const;
-  /// Something that can be granted: an item or a currency that exists, in a positive number.
+  /// Something that can be granted: a currency or an item of the inventory, in a positive number.
   BaseItem ExpectItem(const CsvRow& row, std::string_view typeColumn,
                       std::string_view idColumn) const;
 };
