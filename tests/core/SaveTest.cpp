@@ -151,6 +151,8 @@ TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
   const UserData fresh;
   const Case cases[] = {
       {"/pets", "null", [](UserData& p) { p.pets.clear(); }},
+      {"/heroes", "null", [](UserData& p) { p.heroes[0].itemId = 0; }},
+      {"/weapons/0/itemType", "0", unchanged},
       {"/stageDatas/2", "null", unchanged},
       {"/stageDatas/1/star", "2147483647", [](UserData& p) { p.stageDatas[1].star = 3; }},
       {"/claimSevenDay", "[1,0,1]", unchanged},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/profile/FirstItems.h"
 #include "core/profile/Leaderboard.h"
 #include "data/ConfigTables.h"
 
@@ -13,6 +14,16 @@ constexpr int kNoItem = -1;
 
 void RepairId(int& id, const ConfigItemPrice& table, int fallback) {
   if (!table.Find(id)) id = fallback;
+}
+
+void RepairOwned(UserData& profile, ItemType type) {
+  std::vector<BaseItem>& owned = *profile.GetItemsByType(type);
+  // An entry of another type would take every purchase of its id, and never count as owned.
+  for (BaseItem& item : owned) item.itemType = type;
+  if (!owned.empty() || profile.createdTimestamp <= 0) return;
+  for (const BaseItem& item : kFirstItems) {
+    if (item.itemType == type) owned.push_back(item);
+  }
 }
 
 void RepairLoadouts(UserData& profile, const ConfigTables& tables) {
@@ -70,6 +81,8 @@ void RepairBoards(UserData& profile, const ConfigTables& tables, Random& random)
 }  // namespace
 
 void RepairProfile(UserData& profile, const ConfigTables& tables, Random& random) {
+  using enum ItemType;
+  for (const ItemType type : {Character, Weapon, Pet, Wing, Money}) RepairOwned(profile, type);
   RepairLoadouts(profile, tables);
   RepairProgress(profile);
   RepairTimes(profile);

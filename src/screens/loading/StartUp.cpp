@@ -7,6 +7,7 @@
 #include "core/NameConstants.h"
 #include "core/UtilityGame.h"
 #include "core/events/EventDispatcher.h"
+#include "core/profile/FirstItems.h"
 #include "core/sound/AudioClipManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -19,9 +20,6 @@
 
 namespace yard {
 namespace {
-
-constexpr BaseItem kFirstItems[] = {
-    {ItemType::Weapon, 0, 1}, {ItemType::Weapon, 2, 1}, {ItemType::Character, 0, 1}};
 
 void GrantAllIfAnyIsMissing(ItemType type) {
   GameManager& manager = GameManager::Instance();

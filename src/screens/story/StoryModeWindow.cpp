@@ -33,7 +33,8 @@ std::vector<Handle<T>> AllUnder(Object& root) {
 YARD_COMPONENT(StoryModeWindow)
 
 void StoryModeWindow::CheckContent() const {
-  const auto& table = GetWorld().GetResources().Load<ConfigStageMilestone>(Configs::kStageMilestone);
+  const auto& table =
+      GetWorld().GetResources().Load<ConfigStageMilestone>(Configs::kStageMilestone);
   size_t shown = 0;
   GetObject().ForEach<MilestoneElement>([&](const MilestoneElement&) { ++shown; });
   if (shown != table.stageMilestones.size()) {
