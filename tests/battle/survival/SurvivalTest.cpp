@@ -9,7 +9,7 @@ namespace yard {
 namespace {
 
 constexpr int kLayouts = 4;
-constexpr int kWeapons = 2;
+constexpr int kWeapons = 24;
 
 class SurvivalTest : public ArenaTest {
  protected:

@@ -1,6 +1,7 @@
 #include "playtest/fight/StickBot.h"
 
 #include "battle/fighter/EnemyDirection.h"
+#include "core/DataSceneManager.h"
 #include "core/NameConstants.h"
 #include "engine/scene/World.h"
 #include "playtest/fight/FighterProbe.h"
@@ -10,8 +11,13 @@ namespace yard {
 
 namespace {
 
-/// The hip of the nearest computer fighter who is still on their feet, or the middle of the arena.
+/// A survival enemy this far above the player is on a ledge, and has to be lured off it.
+constexpr float kOutOfReach = 4;
+constexpr float kLureX = -9;
+
+/// The hip of the nearest computer fighter who is still on their feet, or open ground to wait on.
 Vec2 NearestOpponent(const World& world) {
+  const bool isSurvival = DataSceneManager::Instance().modePlay == ModePlay::Survival;
   const Vec2 player = FighterProbe::Left().Part("Hip").Position();
   std::optional<Vec2> nearest;
   for (Object* root : world.Roots()) {
@@ -19,9 +25,10 @@ Vec2 NearestOpponent(const World& world) {
     const auto* opponent = controller ? controller->Get<EnemyDirection>() : nullptr;
     if (!opponent || !opponent->IsRunning()) continue;
     const Vec2 hip = root->Find("Hip")->Position();
+    if (isSurvival && hip.y - player.y > kOutOfReach) continue;
     if (!nearest || Distance(player, hip) < Distance(player, *nearest)) nearest = hip;
   }
-  return nearest.value_or(Vec2{0, player.y});
+  return nearest.value_or(Vec2{kLureX, player.y});
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ constexpr float kLastBreath = 0.001f;
 void AwaitRound(Playthrough& play) {
   const auto hasBegun = [&] {
     const BattleManager* battle = BattleManager::TryInstance();
-    return battle && !battle->IsRoundOver() && !play.session.Find(ScreenIds::VSPanel);
+    return battle && !battle->IsRoundOver() && !play.session.Find(ScreenIds::VSPanel) &&
+           !play.session.Find(ScreenIds::RegenHealthPanel);
   };
   AdViewer(play.session).Dismiss();
   if (!play.session.WaitUntil(hasBegun, kPatienceSeconds)) throw PlaytestFailure("no round begins");
@@ -37,11 +38,15 @@ void PlayRound(Playthrough& play, bool isToWin) {
   const BattleManager& battle = BattleManager::Instance();
   HealthBar& winner = *(isToWin ? battle.healthPlayer : battle.healthEnemy);
   HealthBar& loser = *(isToWin ? battle.healthEnemy : battle.healthPlayer);
+  // Survival enemies can fell themselves on a weapon that is only held still.
+  const bool isSurvival = DataSceneManager::Instance().modePlay == ModePlay::Survival;
+  const float winnerHealth = winner.currentHealth;
   StickBot bot(play.session, kBotLevel, play.session.GetWorld().Time().frameCount);
   const auto isOver = [&] {
     if (battle.IsRoundOver()) return true;
     winner.currentHealth = kEndlessHealth;
     loser.currentHealth = kLastBreath;
+    if (!isToWin && isSurvival) FighterProbe::Left().Part("Weapons").SetActive(false);
     if (isToWin) bot.Play();
     return false;
   };
@@ -49,12 +54,13 @@ void PlayRound(Playthrough& play, bool isToWin) {
   play.hands.ReleaseStick(NameConstants::LeftJoystick);
   if (!hasEnded) throw PlaytestFailure("nobody lands a blow");
   if (battle.isWin != isToWin) throw PlaytestFailure("the wrong side won");
-  winner.currentHealth = HealthBar::kMaxHealth;
+  winner.currentHealth = winnerHealth;
   play.session.Frame();
 }
 
 void Round(Playthrough& play, Words& words) {
   if (words.Take("begins")) return AwaitRound(play);
+  if (words.Take("hurt")) return BattleManager::Instance().ReduceHealth(true, words.Number());
   const bool isToWin = words.Take("win");
   if (!isToWin && !words.Take("lose")) throw PlaytestFailure("begins, win or lose must follow");
   PlayRound(play, isToWin);
@@ -63,10 +69,9 @@ void Round(Playthrough& play, Words& words) {
 Finding MatchHolds(Playthrough& play, Words& words) {
   const DataSceneManager& match = DataSceneManager::Instance();
   const std::map<std::string, double> figures = {
-      {"stage", match.stagePlay},
-      {"playerWins", match.numberPlayerWin},
-      {"enemyWins", match.numberEnemyWin},
-      {"timeScale", play.session.GetWorld().Time().scale}};
+      {"stage", match.stagePlay},          {"playerWins", match.numberPlayerWin},
+      {"enemyWins", match.numberEnemyWin}, {"round", match.roundSurvival},
+      {"health", match.currentHpSurvival}, {"timeScale", play.session.GetWorld().Time().scale}};
   const auto figure = figures.find(words.Text());
   if (figure == figures.end()) throw PlaytestFailure("a match has no such figure");
   return {words.Compare(figure->second), fmt::format("it is {}", figure->second)};
@@ -77,11 +82,21 @@ Finding HoldsWeapon(Playthrough& /*play*/, Words& words) {
   return {words.Compare(id), fmt::format("it is weapon {}", id)};
 }
 
+/// The cards between survival rounds are drawn at random, so a scenario cannot name one.
+void TapFirstCard(Playthrough& play, Words& /*words*/) {
+  for (const Object* card : play.session.Get("RegenHealthPanel/Options").Children()) {
+    if (card->IsActive()) return play.hands.Tap(*card);
+  }
+  throw PlaytestFailure("no card is on offer");
+}
+
+const Command kBonus("bonus", "takes the first that is on offer in survival", TapFirstCard);
 const Command kRound("round",
                      "begins (waits for the next) | win (a bot works the stick) | lose (by "
-                     "standing still)",
+                     "standing still) | hurt DAMAGE (the player)",
                      Round);
-const Expectation kMatch("match", "stage|playerWins|enemyWins|timeScale COMPARISON", MatchHolds);
+const Expectation kMatch("match", "stage|playerWins|enemyWins|round|health|timeScale COMPARISON",
+                         MatchHolds);
 const Expectation kWeapon("weapon", "COMPARISON: the id of the one that the player holds",
                           HoldsWeapon);
 
