@@ -165,6 +165,7 @@ TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
        }},
       {"/countDaysLogin", "0", [](UserData& p) { p.countDaysLogin = 1; }},
       {"/countDaysLogin", "2147483647", [](UserData& p) { p.countDaysLogin = 7; }},
+      {"/countClaimProgress", "0", [](UserData& p) { p.countClaimProgress = 1; }},
       {"/heroSelectedId", "24", [](UserData& p) { p.heroSelectedId = 0; }},
       {"/weaponSelectedIdP2", "-1", [](UserData& p) { p.weaponSelectedIdP2 = 0; }},
       {"/petSelectedId", "99", [](UserData& p) { p.petSelectedId = -1; }},

@@ -46,6 +46,8 @@ void RepairProgress(UserData& profile) {
   pad(profile.claimRewardRankCampaign, UserData::kRankRewards);
   pad(profile.claimRewardRankSurvival, UserData::kRankRewards);
   profile.countDaysLogin = std::clamp(profile.countDaysLogin, 1, UserData::kLoginDays);
+  // With no step open, none could be claimed to open the next.
+  profile.countClaimProgress = std::max(profile.countClaimProgress, 1);
   for (StageData& stage : profile.stageDatas) {
     stage.star = std::clamp(stage.star, 1, StageData::kMostStars);
   }
