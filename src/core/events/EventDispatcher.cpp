@@ -46,6 +46,12 @@ void EventDispatcher::RemoveRedundancies() {
   std::erase_if(listenersDict, [](const auto& listed) { return listed.second.empty(); });
 }
 
+size_t EventDispatcher::RegistrationCount() const {
+  size_t count = 0;
+  for (const auto& [eventID, entries] : listenersDict) count += entries.size();
+  return count;
+}
+
 const EventDispatcher::Entry* EventDispatcher::FirstFrom(EventID eventID, uint64_t serial) const {
   const auto listed = listenersDict.find(eventID);
   if (listed == listenersDict.end()) return nullptr;

@@ -26,6 +26,8 @@ class EventDispatcher : public SingletonMonoDontDestroy<EventDispatcher> {
   void ClearAllListener() { listenersDict.clear(); }
   /// The number of events that have listeners.
   int ListenerCount() const { return static_cast<int>(listenersDict.size()); }
+  /// The number of listeners, over all events.
+  size_t RegistrationCount() const;
 
  private:
   struct Entry {

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/sound/AudioClipManager.h"
 #include "engine/content/ComponentType.h"
+#include "engine/platform/Preferences.h"
 #include "localization/Localization.h"
 #include "screens/router/UIController.h"
 
@@ -19,6 +20,8 @@ class HomeMain : public Component {
     AudioClipManager::Instance().PlaySound(SoundName::Menu);
     if (GameManager::Instance().TakeDamagedSaveNotice()) {
       router.ShowRewardPopup({.message = Localized("save_damaged")});
+    } else if (!GetWorld().Get<Preferences>().Flush()) {
+      router.ShowRewardPopup({.message = Localized("save_failed")});
     }
   }
 };

@@ -99,7 +99,11 @@ void Hands::DragBetween(Vec2 from, Vec2 to, double seconds) const {
 }
 
 void Hands::Scroll(std::string_view name, int notches) const {
-  session.Send(MouseMove(Reach(session.Get(name))));
+  ScrollAt(Reach(session.Get(name)), notches);
+}
+
+void Hands::ScrollAt(Vec2 point, int notches) const {
+  session.Send(MouseMove(point));
   session.Send({.wheel = {.type = SDL_MOUSEWHEEL, .y = -notches}});
   session.Frame();
 }

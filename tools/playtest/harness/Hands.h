@@ -33,6 +33,7 @@ class Hands {
   // At points of the window, with y down, whatever is there.
   void TapAt(Vec2 point) const;
   void DragBetween(Vec2 from, Vec2 to, double seconds) const;
+  void ScrollAt(Vec2 point, int notches) const;
 
   // These run no frame, and hold until they are undone.
 

@@ -107,6 +107,7 @@ void Session::Frame() {
 
   GetApplication().Frame(kFrameSeconds);
   CheckLog();
+  if (afterFrame) afterFrame();
 }
 
 void Session::CheckLog() {

@@ -40,6 +40,8 @@ class Session {
   FakePlatform platform;
   /// Turn off to go on after a logged error, and read `Errors` instead.
   bool failsOnError = true;
+  /// Optional.
+  std::function<void()> afterFrame;
 
   /// Starts the game and runs its first frame, after `prepare` if one is given.
   void Start(FunctionRef<void(World&)> prepare = {});

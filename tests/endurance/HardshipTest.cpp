@@ -1,0 +1,75 @@
+#include "localization/Localization.h"
+#include "playtest/monkey/Brawl.h"
+#include "playtest/monkey/Sights.h"
+#include "playtest/monkey/WayHome.h"
+#include "support/ExpectedErrors.h"
+#include "support/ScreenTest.h"
+
+namespace yard {
+namespace {
+
+class HardshipTest : public ScreenTest {
+ protected:
+  void ExpectNotice(std::string_view key) {
+    const auto isUp = [] { return IsShown(ScreenIds::RewardPopup); };
+    ASSERT_TRUE(session.WaitUntil(isUp, 5));
+    EXPECT_EQ(TextOf("RewardPopup/Message"),
+              Localization::Current().LocalCultureInfo().ToUpper(Localized(key)));
+    Tap("RewardPopup/Ok");
+  }
+
+  void AwaitFight() {
+    ASSERT_TRUE(session.WaitUntil([&] { return IsFighting(session); }, 10));
+  }
+};
+
+TEST_F(HardshipTest, WithNoNetworkItSaysSoAndTheStoryCanBePlayed) {
+  session.platform.device.isOnline = false;
+  StartAtHome(session);
+  for (const char* button :
+       {"RightHomePanel/Online", "RightHomePanel/Survival", "LeftHomePanel/Ranking"}) {
+    Tap(button);
+    ExpectNotice("no_internet_connect");
+  }
+  Tap("RightHomePanel/Play");
+  Tap("StoryModeWindow/Fight");
+  AwaitFight();
+}
+
+TEST_F(HardshipTest, WhenItCannotSaveItSaysSoPlaysOnAndSavesOnceItCan) {
+  StartAtHome(session);
+  const ExpectedErrors errors;
+  session.failsOnError = false;
+  // File modes would not stop a test that is run by root.
+  const auto obstacle = session.Folder().Path() / "preferences.json.new";
+  create_directory(obstacle);
+
+  Manager().AddItem(ItemType::Pet, 5, 1);
+  Manager().LoadScene(SceneName::Home);
+  ExpectNotice("save_failed");
+  EXPECT_TRUE(errors.Mention("Could not save"));
+
+  remove(obstacle);
+  session.Restart();
+  session.Wait(1);
+  EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Pet, 5));
+  EXPECT_FALSE(IsShown(ScreenIds::RewardPopup));
+}
+
+TEST_F(HardshipTest, AFightGoesOnInAWindowOfAnyShape) {
+  StartAtHome(session);
+  Tap("RightHomePanel/Online");
+  AwaitFight();
+  for (const Vec2 size : {Vec2{400, 900}, Vec2{2000, 300}, Vec2{320, 180}}) {
+    hands.PushStick("LeftJoystick", {1, 0});
+    session.Resize(size);
+    EXPECT_TRUE(IsFighting(session));
+    EXPECT_EQ(hands.Obstacle(session.Get("BattlePanel/Pause")), std::nullopt);
+    Brawl(session, 0.5, 1);
+    session.TakePicture();
+  }
+  SteerHome(session);
+}
+
+}  // namespace
+}  // namespace yard
