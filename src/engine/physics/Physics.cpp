@@ -4,6 +4,7 @@
 
 #include "engine/physics/ContactQueue.h"
 #include "engine/physics/Hinge.h"
+#include "engine/physics/PinClosing.h"
 #include "engine/scene/LayerTable.h"
 #include "engine/scene/World.h"
 
@@ -87,6 +88,7 @@ void Physics::OnStep() {
   const auto start = std::chrono::steady_clock::now();
   solver->world.Step(kStepLength, kVelocityIterations, kPositionIterations);
   solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  CloseOpenPins(solver->world);
 
   // A kinematic body is where its object was, even if a parent is about to carry that away.
   for (Body* body : bodies) {

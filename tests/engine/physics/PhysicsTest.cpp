@@ -138,6 +138,20 @@ TEST_F(PhysicsTest, HingeLimitsTakeWholeTurnsOutFirst) {
   EXPECT_NEAR(arm.Position().Length(), 0.5, 0.02);
 }
 
+TEST_F(PhysicsTest, AJointHoldsWhenOneOfItsBodiesIsStoppedInMidStep) {
+  Floor();
+  Object& pair = Build(R"({"position": [0, 2.3], "children": {
+      "Hand": {"Body": {"mass": 2}},
+      "Club": {"Body": {"mass": 0.5}, "CircleCollider": {}, "Hinge": {"connected": "Hand"}}}})");
+  pair.ForEach<Body>([](Body& body) { body.SetVelocity({0, -80}); });
+  const Object& club = *pair.Find("Club");
+  for (int step = 0; step < 5; ++step) {
+    Steps(1);
+    EXPECT_LT(club.Require<Hinge>().Gap(), 0.25f) << step;
+    EXPECT_GT(club.Position().y, 0) << "its middle stays above the floor";
+  }
+}
+
 TEST_F(PhysicsTest, AHingedBodySwitchedOnLaterJoinsItsPartner) {
   Object& pendulum = Pendulum();
   pendulum.Find("Arm")->SetActive(false);
