@@ -152,6 +152,7 @@ TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
   const Case cases[] = {
       {"/pets", "null", [](UserData& p) { p.pets.clear(); }},
       {"/heroes", "null", [](UserData& p) { p.heroes[0].itemId = 0; }},
+      {"/resources/0/number", "-1", [](UserData& p) { p.resources[0].number = 0; }},
       {"/weapons/0/itemType", "0", unchanged},
       {"/stageDatas/2", "null", unchanged},
       {"/stageDatas/1/star", "2147483647", [](UserData& p) { p.stageDatas[1].star = 3; }},

@@ -37,6 +37,11 @@ void RepairLoadouts(UserData& profile, const ConfigTables& tables) {
   RepairId(profile.wingSelectedIdP2, tables.configWingPrice, kNoItem);
 }
 
+// A debt would swallow whatever the player earns.
+void RepairBalances(UserData& profile) {
+  for (BaseItem& money : profile.resources) money.number = std::max<int64_t>(money.number, 0);
+}
+
 void RepairProgress(UserData& profile) {
   const auto pad = [](std::vector<int>& claims, size_t length) {
     claims.resize(std::max(claims.size(), length));
@@ -86,6 +91,7 @@ void RepairProfile(UserData& profile, const ConfigTables& tables, Random& random
   using enum ItemType;
   for (const ItemType type : {Character, Weapon, Pet, Wing, Money}) RepairOwned(profile, type);
   RepairLoadouts(profile, tables);
+  RepairBalances(profile);
   RepairProgress(profile);
   RepairTimes(profile);
   RepairBoards(profile, tables, random);
