@@ -2,6 +2,7 @@
 
 #include "battle/damage/Spawning.h"
 #include "engine/content/Template.h"
+#include "engine/physics/Collider.h"
 #include "support/ArenaTest.h"
 
 namespace yard {
@@ -79,6 +80,22 @@ TEST_F(DamageTest, AHitBoxRestsFiveStepsAfterAHit) {
   EXPECT_EQ(strikeAgainIn(5), 0);
   EXPECT_EQ(strikeAgainIn(1), 6);
   EXPECT_EQ(strikeAgainIn(1), 6) << "only a hit that also pushes starts the rest again";
+}
+
+TEST_F(DamageTest, AKnockBackOfItsOwnIsNotLeftInThePooledEffectForOthers) {
+  const Handle<Object> blade = Shoot(true, true);
+  const auto reachOfAHitBy = [&](FunctionRef<void()> strike) {
+    Object& target = Target("Parts").GetObject();
+    strike();
+    const float reach = Spawned("Hit").at(0)->Find("KnockBack")->Require<CircleCollider>().radius;
+    target.Destroy();
+    Steps(30);
+    return reach;
+  };
+  blade->Require<CharacterDamageController>().SetKnockBack(500, 3);
+  EXPECT_EQ(reachOfAHitBy([&] { Steps(1); }), 3);
+  blade->Destroy();
+  EXPECT_LT(reachOfAHitBy([&] { Shoot(false); }), 3);
 }
 
 TEST_F(DamageTest, AClashStunsTheOwnerAndThrowsTheOtherWeaponBack) {
