@@ -31,8 +31,10 @@ void Passage::Begin(Object& fighter) {
     if (TravelsAlong(&body)) bodies.emplace_back(body);
   });
   fighter.ForEach<Collider>([this](Collider& collider) {
-    if (!collider.IsRunning() || !TravelsAlong(collider.GetBody())) return;
+    if (!collider.GetObject().IsActive() || !TravelsAlong(collider.GetBody())) return;
+    // Also those that are off already: a passage begun during another must find room too.
     colliders.emplace_back(collider);
+    if (collider.IsEnabled()) switchedOff.emplace_back(collider);
     collider.SetEnabled(false);
   });
   lastOpenPoint = Landmark();
@@ -72,7 +74,7 @@ void Passage::SetVelocity(Vec2 velocity) const {
 }
 
 void Passage::End() {
-  for (const Handle<Collider>& collider : colliders) {
+  for (const Handle<Collider>& collider : switchedOff) {
     if (collider) collider->SetEnabled(true);
   }
   for (const Handle<Body>& body : locked) {
@@ -80,6 +82,7 @@ void Passage::End() {
   }
   colliders.clear();
   bodies.clear();
+  switchedOff.clear();
   locked.clear();
   traveller = nullptr;
 }

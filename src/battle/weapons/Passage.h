@@ -29,6 +29,8 @@ class Passage {
   Handle<Object> traveller;
   std::vector<Handle<Collider>> colliders;
   std::vector<Handle<Body>> bodies;
+  /// What this passage took, and so must give back.
+  std::vector<Handle<Collider>> switchedOff;
   std::vector<Handle<Body>> locked;
   /// Where the fighter last was in the open.
   Vec2 lastOpenPoint;

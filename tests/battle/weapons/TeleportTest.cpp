@@ -1,3 +1,4 @@
+#include "battle/weapons/Passage.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "support/SkillTest.h"
 
@@ -61,6 +62,19 @@ TEST_F(TeleportTest, APortalCarriesAFallingFighterWholeButNotIntoScenery) {
     ExpectWholeAndInTheOpen(60);
     EXPECT_GT(HipOf(Left()).x, 0) << "it went back through";
   }
+}
+
+TEST_F(TeleportTest, APassageBegunDuringAnotherKeepsOutOfSceneryToo) {
+  Arm(0);
+  Passage first;
+  Passage second;
+  first.Begin(Left().Root());
+  second.Begin(Left().Root());
+  second.Move({5, -3}, HipOf(Left()));
+  second.End();
+  EXPECT_FALSE(IsSolid());
+  first.End();
+  ExpectWholeAndInTheOpen(20);
 }
 
 TEST_F(TeleportTest, ALonePortalMovesNobodyAndClosesInTime) {
