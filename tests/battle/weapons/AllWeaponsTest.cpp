@@ -140,6 +140,30 @@ TEST_P(AllWeaponsTest, FiresOnALetGoOrTheButtonAndThenCoolsDown) {
   }
 }
 
+TEST_P(AllWeaponsTest, SeesItsSkillThroughWhenTheStickIsLetGoJustAfterTheButton) {
+  Arm(kLeftWithButton);
+  Opponent().Root().SetActive(false);
+  const auto solidParts = [&] {
+    std::string names;
+    Owner().Part("Weapons").ForEach<Collider>([&](const Collider& collider) {
+      if (collider.IsRunning() && !collider.isTrigger) {
+        names += collider.GetObject().name + " ";
+      }
+    });
+    return names;
+  };
+  const std::string before = solidParts();
+  arena->hands.PushStick(Stick(), Forwards());
+  Steps(10);
+  Battle().playerWeapon->DoActiveSkill();
+  Flick(Stick(), Forwards(), 1);
+  Steps(kStepsUntilOver);
+  EXPECT_TRUE(Held().CanAttack());
+  if (GetParam().name != std::string_view("LightSaber")) {  // Its skill puts one blade away.
+    EXPECT_EQ(solidParts(), before);
+  }
+}
+
 TEST_P(AllWeaponsTest, HurtsOnlyTheOpponentAndGivesEverythingBack) {
   for (const Holder who : {kLeft, kRight}) {
     Arm(who);

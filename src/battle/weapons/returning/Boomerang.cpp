@@ -23,7 +23,9 @@ class Boomerang final : public ReturningWeapon {
     ++countFirstTimeActive;
     ReadAim();
     if (isGrab) DetectRelease(IsWarm());
-    if (!FireInMidStep()) WatchForCatch();
+    FireAtEndOfStep();
+    // Also while a request waits for the button, or a throw just made would never be caught.
+    WatchForCatch();
   }
 
   /// The strength of the throw.

@@ -11,6 +11,8 @@ class Glove final : public Weapon {
   void DoActiveSkill() override {
     BeginSkill(kCooldown);
     timeUltimate = kRocketPunchSteps;
+    // Started by the button, it is still armed. A request would then halt the cool-down for good.
+    isCompleteCooldown = false;
   }
 
  private:
