@@ -2,7 +2,6 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Slider.h"
-#include "engine/ui/graphics/Graphic.h"
 
 namespace yard {
 namespace {
@@ -23,10 +22,6 @@ Tween TweenAnchoredPosition(UiRect& rect, Vec2 to, float seconds) {
 
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds) {
   return TweenField(group, group.alpha, to, seconds);
-}
-
-Tween TweenAlpha(Graphic& graphic, float to, float seconds) {
-  return TweenField(graphic, graphic.color.a, to, seconds);
 }
 
 Tween TweenSlider(Slider& slider, float to, float seconds) {

@@ -5,7 +5,6 @@
 namespace yard {
 
 class CanvasGroup;
-class Graphic;
 class Slider;
 class UiRect;
 
@@ -13,7 +12,6 @@ class UiRect;
 
 Tween TweenAnchoredPosition(UiRect& rect, Vec2 to, float seconds);
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
-Tween TweenAlpha(Graphic& graphic, float to, float seconds);
 Tween TweenSlider(Slider& slider, float to, float seconds);
 
 }  // namespace yard

@@ -16,9 +16,7 @@ void Slider::OnArrange() {
 }
 
 void Slider::OnDrag(Vec2 point) {
-  if (!knob) return;
-  const float dragged = Clamp01((ToLocal(point).x - Area().min.x) / Area().Width());
-  if (std::exchange(value, dragged) != dragged && onChanged) onChanged(value);
+  if (knob) value = Clamp01((ToLocal(point).x - Area().min.x) / Area().Width());
 }
 
 }  // namespace yard

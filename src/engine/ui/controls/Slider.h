@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/layout/UiRect.h"
@@ -17,8 +16,7 @@ class Slider : public Control {
   Handle<UiRect> knob;
   YARD_FIELDS(Slider, Control, value, fill, knob)
 
-  /// Called when the player has changed the value.
-  std::function<void(float)> onChanged;
+  
 
   bool CatchesPointer() const override { return static_cast<bool>(knob); }
 

@@ -33,6 +33,11 @@ class ListSource {
 
  protected:
   ~ListSource() = default;
+
+  /// For a list whose cells are rows of entries, the last of which may be short.
+  static int RowsFor(size_t entries, int perRow) {
+    return (static_cast<int>(entries) + perRow - 1) / perRow;
+  }
 };
 
 }  // namespace yard
