@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "screens/reward/AnimateGold.h"
+#include "screens/reward/Grants.h"
 #include "support/ScreenTest.h"
 
 namespace yard {
@@ -159,6 +160,15 @@ TEST_F(HomeTest, CoinsCountThePaymentUpAndTheCounterEndsOnTheBalance) {
   EXPECT_EQ(shown(), 10);
 }
 
-}  // namespace
+TEST_F(HomeTest, CoinsInFlightOutliveAChangeOfScene) {
+  StartAtHome(session);
+  AnnounceMoney(Manager(), MoneyItem(MoneyType::Gold, 300));
+  Manager().AddItem(MoneyItem(MoneyType::Gold, 300));
+  hands.Tap("RightHomePanel/Survival");
+  session.Wait(2);
+  Revisit();
+  EXPECT_EQ(TextOf("TopHomePanel/Gold/Number"), "300");
+}
 
+}  // namespace
 }  // namespace yard

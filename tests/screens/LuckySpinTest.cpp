@@ -1,6 +1,6 @@
 #include <map>
 
-#include "screens/reward/Money.h"
+#include "screens/reward/Grants.h"
 #include "screens/spin/SpinRules.h"
 #include "support/GameTest.h"
 #include "support/ScreenTest.h"

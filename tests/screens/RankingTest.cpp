@@ -28,7 +28,7 @@ TEST_F(RankingTest, RowsShowMedalsRatesAndThePlayerAlsoWhenRecycled) {
   EXPECT_EQ(Row(2).iconRank->sprite, Row(2).rankTop3[2]);
   EXPECT_FALSE(Row(2).textRank->IsRunning());
   EXPECT_EQ(Row(3).textBattle->text, "0%");
-  EXPECT_EQ(Row(3).textName->text, "<color=#ffff00>You</color>");
+  EXPECT_EQ(Row(3).textName->text, "<color=yellow>You</color>");
   EXPECT_FALSE(Row(3).iconRank->IsRunning());
 
   hands.Scroll("RankingWindow/List", 30);

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Interface.h"
 #include "localization/Localization.h"
+#include "screens/loading/LoadingScreenWindow.h"
 #include "support/ExpectedErrors.h"
 #include "support/ScreenTest.h"
 
@@ -93,6 +94,22 @@ TEST_F(StartUpTest, ADamagedSaveIsMentionedOnOneVisitOnly) {
   EXPECT_FALSE(IsShown(ScreenIds::RewardPopup));
 }
 
-}  // namespace
+TEST_F(StartUpTest, TheBarFillsInItsThirtyFourthStepWhileTheFightersCanRunAndAttack) {
+  session.Start();
+  ASSERT_TRUE(session.WaitUntil([&] { return session.Find(ScreenIds::LoadingScreenWindow); }, 1));
+  const auto& window = session.Get(ScreenIds::LoadingScreenWindow).Require<LoadingScreenWindow>();
+  window.Attack();
+  EXPECT_EQ(window.characterRight->Playing(0), "runAttack");
+  window.Run();
+  EXPECT_EQ(window.characterLeft->Playing(0), "run");
 
+  ASSERT_TRUE(session.WaitUntil([&] { return window.fill->fillAmount == 0.03f; }, 1));
+  for (int frame = 1; frame < 34; ++frame) session.Frame();
+  EXPECT_TRUE(window.IsShown());
+  session.Frame();
+  EXPECT_EQ(window.fill->fillAmount, 1);
+  EXPECT_FALSE(window.IsShown());
+}
+
+}  // namespace
 }  // namespace yard

@@ -1,4 +1,6 @@
+#include "core/events/EventDispatcherExtension.h"
 #include "engine/ui/scrolling/PageSnapper.h"
+#include "screens/story/StageElement.h"
 #include "screens/story/StoryModeWindowProperties.h"
 #include "support/ScreenTest.h"
 
@@ -53,6 +55,34 @@ TEST_F(StoryMapTest, FightsTheChosenStageWhichMustBeWonOrNext) {
   EXPECT_EQ(Match().enemyId, Manager().configStageEnemy.stageEnemies[4].characterSkinId);
   EXPECT_EQ(Match().numberEnemyWin, 0);
   EXPECT_EQ(Profile().countPlay, ReturningProfile().countPlay + 1);
+}
+
+TEST_F(StoryMapTest, ABossIsRedAndAMiniBossBlueEvenIfItIsBoth) {
+  StartAtHome(session);
+  std::vector<StageEnemy>& stages = Manager().configStageEnemy.stageEnemies;
+  stages[4].isBoss = stages[4].isMiniBoss = true;
+  OpenAfter(0);
+
+  const auto& plain = session.Get("Stage1").Require<StageElement>();
+  const auto& both = session.Get("Stage5").Require<StageElement>();
+  const auto& boss = session.Get("Stage10").Require<StageElement>();
+  EXPECT_FALSE(plain.frameBoss->IsActive());
+  EXPECT_EQ(both.flag->sprite, both.flagBlue);
+  EXPECT_EQ(boss.flag->sprite, boss.flagRed);
+  EXPECT_EQ(boss.avatarBoss->sprite,
+            Manager().configCharacterPrice.Find(stages[9].characterSkinId)->avatar);
+}
+
+TEST_F(StoryMapTest, NoSaveHoldsAPartOfAMilestoneWithoutItsClaim) {
+  StartAtHome(session);
+  OpenAfter(10);
+  std::optional<UserData> halfWay;
+  RegisterListener(Manager(), EventID::ChangeGem, [&] { halfWay = SavedProfile(session); });
+  Tap("Milestone1");
+
+  ASSERT_TRUE(halfWay);
+  EXPECT_EQ(halfWay->resources.front().number, 1000) << "the gold comes before the gems";
+  EXPECT_EQ(halfWay->claimProgressStoryMode, std::vector{0});
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
 #include "localization/Localization.h"
-#include "screens/reward/Money.h"
-#include "screens/reward/WatchAd.h"
+#include "screens/kit/WatchAd.h"
+#include "screens/reward/Grants.h"
 #include "screens/router/UIController.h"
 
 namespace yard {
@@ -85,7 +85,7 @@ void DailyRewardWindow::SetHint() {
 }
 
 void DailyRewardWindow::WatchAds() {
-  WatchAd(AnalyticsManager::RewardFor::WatchAdsDailyReward, [this] { Claim(MultiplyClaimAds()); });
+  WatchAd(RewardFor::WatchAdsDailyReward, [this] { Claim(MultiplyClaimAds()); });
 }
 
 void DailyRewardWindow::Claim(int multiplier) {
@@ -110,7 +110,6 @@ void DailyRewardWindow::Claim(int multiplier) {
   if (isByAd) Profile().isClaimAdsLogin = true;
   GameManager::Instance().AddItem(item);
   PostEvent(*this, EventID::ClaimRewardLogin, day);
-  GameManager::Instance().SaveUserData();
 }
 
 }  // namespace yard

@@ -4,7 +4,8 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
-#include "screens/reward/Figures.h"
+#include "screens/kit/PriceRow.h"
+#include "screens/previews/Figures.h"
 
 namespace yard {
 
@@ -27,11 +28,10 @@ bool SlotDailyReward::HasCome() const {
 
 void SlotDailyReward::SetData(const RewardDaily& row) {
   data = row;
-  const ConfigItemPrice* table = GameManager::Instance().PriceTable(data.item.itemType);
-  const ItemConfig* config = table ? table->Find(data.item.itemId) : nullptr;
+  const bool isMoney = row.item.itemType == ItemType::Money;
   // An item may have been redrawn, so its picture cannot be the row's.
-  icon->sprite = config ? config->avatar : data.icon;
-  textNumber->text = config ? config->name : std::to_string(data.item.number);
+  icon->sprite = isMoney ? row.icon : PriceRow(row.item).avatar;
+  textNumber->text = isMoney ? std::to_string(row.item.number) : PriceRow(row.item).name;
 
   const bool isAnimated = skeleton && SetAnimation();
   if (skeleton) skeleton->GetObject().SetActive(isAnimated);

@@ -15,6 +15,7 @@
 #include "localization/Localization.h"
 #include "screens/kit/ButtonCooldown.h"
 #include "screens/kit/LocalizeHelper.h"
+#include "screens/kit/PriceRow.h"
 #include "screens/router/UIController.h"
 #include "services/AdsManager.h"
 
@@ -45,8 +46,7 @@ void Jump() {
 }
 
 const Sprite* AvatarOf(int characterId) {
-  const ItemConfig* row = DataSceneManager::Instance().GetItem(characterId);
-  return row ? row->avatar : nullptr;
+  return PriceRow(ItemType::Character, characterId).avatar;
 }
 
 void ShowTicks(const std::vector<Handle<Object>>& ticks, int wins) {
@@ -68,13 +68,17 @@ void LeaveRound() {
 
 YARD_COMPONENT(BattlePanel)
 
+void BattlePanel::OnCreate() {
+  buttonAttack->AddListener(Attack);
+  buttonJump->AddListener(Jump);
+  buttonPause->AddListener([] { UIController::Instance().ShowPauseWindow(); });
+}
+
+// Not on creation: the match record must hear of a new hand setting before this panel does.
 void BattlePanel::OnStart() {
   RegisterListener(*this, EventID::FinishRound, [this](bool isWin) { ShowBanner(isWin); });
   RegisterListener(*this, EventID::ChangeSettingsHand, [this] { ApplyHandSetting(); });
   RegisterListener(*this, EventID::EnemySurvivalDead, [this] { ShowSurvivalCounters(); });
-  buttonAttack->AddListener(Attack);
-  buttonJump->AddListener(Jump);
-  buttonPause->AddListener([] { UIController::Instance().ShowPauseWindow(); });
 }
 
 void BattlePanel::OnOpen() {

@@ -12,6 +12,7 @@ class LocalizeHelper;
 
 /// What lies over every fight: the score, the controls, and the banner that ends a round.
 class BattlePanel : public PanelScreen {
+  void OnCreate() override;
   void OnOpen() override;
   void OnStart() override;
   void OnFrame() override;

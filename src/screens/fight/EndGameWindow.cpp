@@ -3,15 +3,18 @@
 #include "core/DataSceneManager.h"
 #include "core/Extensions.h"
 #include "core/GameManager.h"
+#include "core/Helpers.h"
 #include "core/UtilityGame.h"
 #include "engine/content/ComponentType.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/UiSkeleton.h"
 #include "localization/Localization.h"
-#include "screens/fight/DressFigure.h"
 #include "screens/fight/MatchStart.h"
 #include "screens/kit/LocalizeHelper.h"
+#include "screens/kit/WatchAd.h"
+#include "screens/previews/Figures.h"
 #include "screens/reward/AnimateGold.h"
+#include "screens/reward/Grants.h"
 #include "screens/router/UIController.h"
 #include "screens/story/StoryModeWindowProperties.h"
 #include "services/AdsManager.h"
@@ -26,18 +29,11 @@ constexpr float kNextDelaySeconds = 2;
 /// From the triple gold to the home screen.
 constexpr float kCountUpSeconds = 2;
 
-void PayGold(int gold) {
-  GameManager::Instance().AddItem(ItemType::Money, static_cast<int>(MoneyType::Gold), gold);
-}
-
 /// The first stage not yet won, or the last once all are.
 void SetNextStage() {
   const GameManager& game = GameManager::Instance();
   const size_t row = std::min<size_t>(game.userData.stageDatas.size(), UtilityGame::MaxStage - 1);
-  const StageEnemy& next = game.configStageEnemy.stageEnemies.at(row);
-  DataSceneManager& match = DataSceneManager::Instance();
-  match.stagePlay = next.stage;
-  match.SetEnemyStage(next.characterSkinId, next.weaponId, next.wingId, next.petId);
+  SetStage(game.configStageEnemy.stageEnemies.at(row));
 }
 
 void SetNextOnlineMatch() {
@@ -56,7 +52,7 @@ void GoToStoryMap() {
 
 YARD_COMPONENT(EndGameWindow)
 
-void EndGameWindow::OnStart() {
+void EndGameWindow::OnCreate() {
   buttonHome->AddListener([this] { Home(); });
   buttonReward->AddListener([this] { ClaimReward(); });
   buttonNext->AddListener([this] { NextGame(); });
@@ -81,9 +77,8 @@ void EndGameWindow::OnOpen() {
   ShowStars(hasPassedStage);
   AdsManager::Instance().ShowInterstitial();
   AdsManager::Instance().HideBanner();
-  PayGold(GetFinalGold());
+  game.AddItem(MoneyItem(MoneyType::Gold, GetFinalGold()));
   if (isStory) AnalyticsManager::Instance().LogStageEnd(match.stagePlay);
-  game.SaveUserData();
 }
 
 int EndGameWindow::GetFinalGold() const {
@@ -117,18 +112,14 @@ void EndGameWindow::ShowStars(bool hasPassedStage) {
 }
 
 void EndGameWindow::ClaimReward() {
-  AdsManager::Instance().ShowVideoRewarded(DataSceneManager::Instance().stagePlay,
-                                           AnalyticsManager::RewardFor::WatchAdsEndGameX3,
-                                           [this](bool isEarned) {
-                                             if (isEarned) PayTripleGold();
-                                           });
+  WatchAd(RewardFor::WatchAdsEndGameX3, [this] { PayTripleGold(); });
 }
 
 void EndGameWindow::PayTripleGold() {
   buttonReward->interactable = false;
   const int paid = GetFinalGold();
   const int extra = (kAdMultiplier - 1) * paid;
-  PayGold(extra);
+  GameManager::Instance().AddItem(MoneyItem(MoneyType::Gold, extra));
   animateGold->AddCoins(kFlyingCoins, textReward->GetObject().Position(), extra, paid);
   Extensions::DelayMethod(*this, kCountUpSeconds, [] {
     UIController::Instance().HideEndGameWindow();
@@ -154,12 +145,12 @@ void EndGameWindow::NextGame() {
   switch (DataSceneManager::Instance().modePlay) {
     case ModePlay::StoryMode:
       SetNextStage();
-      return StartFight(/*mayOfferWeapons=*/true);
+      return StartFight();
     case ModePlay::OnlineMatch:
       SetNextOnlineMatch();
-      return StartFight(/*mayOfferWeapons=*/true);
+      return StartFight();
     case ModePlay::TwoPlayer:
-      return StartFight(/*mayOfferWeapons=*/false);
+      return StartFight();
     case ModePlay::Survival:
       return GoToStoryMap();
   }

@@ -13,7 +13,7 @@ class UiSkeleton;
 
 /// Ends every match: shows the result, pays for it, and leads home or on to the next.
 class EndGameWindow : public WindowWith<EndGameProperties> {
-  void OnStart() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnOpen() override;
 

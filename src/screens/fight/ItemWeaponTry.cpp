@@ -1,18 +1,17 @@
 #include "screens/fight/ItemWeaponTry.h"
 
-#include "core/DataSceneManager.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "services/AdsManager.h"
+#include "screens/kit/WatchAd.h"
 
 namespace yard {
 
 YARD_COMPONENT(ItemWeaponTry)
 
-void ItemWeaponTry::OnStart() {
+void ItemWeaponTry::OnCreate() {
   buttonTry->AddListener([this] { Try(); });
 }
 
@@ -23,12 +22,10 @@ void ItemWeaponTry::SetData(const ItemConfig& weapon) {
 }
 
 void ItemWeaponTry::Try() {
-  AdsManager::Instance().ShowVideoRewarded(DataSceneManager::Instance().stagePlay,
-                                           AnalyticsManager::RewardFor::WatchAdsTryWeapon,
-                                           [this](bool) {
-                                             Time().scale = 1;
-                                             PostEvent(*this, EventID::TryWeapon, data.id);
-                                           });
+  WatchAd(RewardFor::WatchAdsTryWeapon, [this] {
+    Time().scale = 1;
+    PostEvent(*this, EventID::TryWeapon, data.id);
+  });
 }
 
 }  // namespace yard

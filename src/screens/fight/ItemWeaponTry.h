@@ -15,7 +15,7 @@ class ItemWeaponTry : public Component {
   void SetData(const ItemConfig& weapon);
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void Try();
 
   Handle<Image> iconWeapon;

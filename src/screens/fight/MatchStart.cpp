@@ -13,7 +13,25 @@ void SetPlayerFromProfile() {
                                          profile.wingSelectedId, profile.petSelectedId);
 }
 
-void StartFight(bool mayOfferWeapons) {
+DataSceneManager& BeginMatch(ModePlay mode) {
+  DataSceneManager& match = DataSceneManager::Instance();
+  match.modePlay = mode;
+  match.ChangeSettings();
+  // The second stick lies where the buttons would.
+  if (mode == ModePlay::TwoPlayer) match.settingHandPlay = SettingHandPlay::OneHand;
+  match.ResetBattle();
+  SetPlayerFromProfile();
+  return match;
+}
+
+void SetStage(const StageEnemy& stage) {
+  DataSceneManager& match = DataSceneManager::Instance();
+  match.stagePlay = stage.stage;
+  match.SetEnemyStage(stage.characterSkinId, stage.weaponId, stage.wingId, stage.petId);
+}
+
+void StartFight() {
+  const bool mayOfferWeapons = DataSceneManager::Instance().modePlay != ModePlay::TwoPlayer;
   const auto begin = [mayOfferWeapons] {
     UIController::Instance().CloseVSPanel();
     if (mayOfferWeapons) GameManager::Instance().CheckShowTryWeapon();

@@ -11,8 +11,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/screens/Screen.h"
+#include "screens/kit/WatchAd.h"
 #include "screens/router/UIController.h"
-#include "services/AdsManager.h"
 
 namespace yard {
 
@@ -24,7 +24,7 @@ class ReviveWindow : public WindowScreen {
   /// For the versus panel to cover the window.
   static constexpr float kReloadDelaySeconds = 0.5f;
 
-  void OnStart() override {
+  void OnCreate() override {
     buttonRevive->AddListener([this] { Revive(); });
     buttonNoThanks->AddListener([this] { NoThanks(); });
   }
@@ -50,11 +50,7 @@ class ReviveWindow : public WindowScreen {
   }
 
   void Revive() {
-    AdsManager::Instance().ShowVideoRewarded(DataSceneManager::Instance().stagePlay,
-                                             AnalyticsManager::RewardFor::WatchAdsRevive,
-                                             [this](bool isEarned) {
-                                               if (isEarned) ReplayRound();
-                                             });
+    WatchAd(RewardFor::WatchAdsRevive, [this] { ReplayRound(); });
   }
 
   void ReplayRound() {

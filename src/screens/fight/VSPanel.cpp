@@ -5,8 +5,8 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/UiSkeleton.h"
 #include "engine/ui/screens/Screen.h"
-#include "screens/fight/DressFigure.h"
 #include "screens/fight/VSPanelProperties.h"
+#include "screens/previews/Figures.h"
 
 namespace yard {
 
@@ -15,7 +15,7 @@ class VSPanel : public PanelWith<VSPanelProperties> {
   /// How long an online opponent is being "found".
   static constexpr float kSearchSeconds = 0.5f;
 
-  void OnStart() override {
+  void OnCreate() override {
     RegisterListener(*this, EventID::CloseVS, [this] { animator->Play("Close"); });
   }
 

@@ -13,15 +13,6 @@
 namespace yard {
 namespace {
 
-DataSceneManager& BeginMatch(ModePlay mode) {
-  DataSceneManager& match = DataSceneManager::Instance();
-  match.modePlay = mode;
-  match.ChangeSettings();
-  match.ResetBattle();
-  SetPlayerFromProfile();
-  return match;
-}
-
 void ShowStoryMode() {
   DataSceneManager::Instance().modePlay = ModePlay::StoryMode;
   UIController::Instance().ShowStoryModeWindow(
@@ -31,7 +22,7 @@ void ShowStoryMode() {
 void PlayOnlineMatch() {
   AnalyticsManager::Instance().LogOnlineMatch();
   BeginMatch(ModePlay::OnlineMatch).SetEnemyRandom();
-  StartFight(/*mayOfferWeapons=*/true);
+  StartFight();
 }
 
 void PlaySurvival() {

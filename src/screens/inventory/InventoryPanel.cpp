@@ -33,6 +33,7 @@ size_t CountOwned(const UserData& profile) {
 YARD_COMPONENT(InventoryPanel)
 
 void InventoryPanel::OnCreate() {
+  myScroller->SetSource(*this);
   RegisterListener(*this, EventID::ChooseItem,
                    [this](const ItemInventoryData& item) { SetItemChoose(item); });
   RegisterListener(*this, EventID::RemoveItemSelected, [this] { markedId.reset(); });
@@ -64,10 +65,6 @@ void InventoryPanel::OnFrame() {
   if (std::exchange(ownedCount, count) == count) return;
   myScroller->Reload(myScroller->ScrolledFraction());
   UpdateStateButton();
-}
-
-int InventoryPanel::CellCount() const {
-  return (static_cast<int>(data.size()) + numberOfCellsPerRow - 1) / numberOfCellsPerRow;
 }
 
 void InventoryPanel::FillCell(ScrollList& list, int dataIndex) {
@@ -141,13 +138,9 @@ void InventoryPanel::PlayTwoPlayer() {
   Close();
   AnalyticsManager::Instance().LogPlayTwoPlayer();
 
-  DataSceneManager& match = DataSceneManager::Instance();
-  SetPlayerFromProfile();
+  DataSceneManager& match = BeginMatch(ModePlay::TwoPlayer);
   match.SetEnemyTwoPlayer();
-  match.modePlay = ModePlay::TwoPlayer;
-  match.settingHandPlay = SettingHandPlay::OneHand;
-  match.ResetBattle();
-  StartFight(/*mayOfferWeapons=*/false);
+  StartFight();
 }
 
 }  // namespace yard

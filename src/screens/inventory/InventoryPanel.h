@@ -52,11 +52,10 @@ class InventoryPanel : public PanelWith<InventoryPanelProperties>, private ListS
 
  private:
   void OnCreate() override;
-  void OnStart() override { myScroller->SetSource(*this); }
   void OnOpen() override;
   void OnFrame() override;
 
-  int CellCount() const override;
+  int CellCount() const override { return RowsFor(data.size(), numberOfCellsPerRow); }
   float CellSize(int /*dataIndex*/) const override { return cellViewSize; }
   void FillCell(ScrollList& list, int dataIndex) override;
 
@@ -74,6 +73,7 @@ class InventoryPanel : public PanelWith<InventoryPanelProperties>, private ListS
   void BuyGold();
   void BuyGem();
   void BuyAds();
+  void CountAd(const ItemInventoryData& item);
   void Pay(MoneyType money, int ItemInventoryData::*cost);
   void Unlock(const ItemInventoryData& item);
 

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#include "core/DataSceneManager.h"
 #include "core/GameManager.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "screens/inventory/InventoryPanel.h"
 #include "screens/inventory/Loadout.h"
+#include "screens/kit/WatchAd.h"
 #include "screens/router/UIController.h"
-#include "services/AdsManager.h"
 
 namespace yard {
 namespace {
@@ -78,15 +77,15 @@ void InventoryPanel::Pay(MoneyType money, int ItemInventoryData::*cost) {
 
 void InventoryPanel::BuyAds() {
   if (!currentItemInventoryData) return;
-  const auto onAd = [this, item = *currentItemInventoryData](bool isEarned) {
-    if (!isEarned) return;
-    GameManager& game = GameManager::Instance();
-    game.AddCountAdsItem(item.type, item.id);
-    if (game.GetNumberCountAdsItem(item.type, item.id) >= item.numberVideos) Unlock(item);
-    UpdateStateButton();
-  };
-  AdsManager::Instance().ShowVideoRewarded(DataSceneManager::Instance().stagePlay,
-                                           AdPurpose(currentItemInventoryData->type), onAd);
+  const ItemInventoryData& item = *currentItemInventoryData;
+  WatchAd(AdPurpose(item.type), [this, item] { CountAd(item); });
+}
+
+void InventoryPanel::CountAd(const ItemInventoryData& item) {
+  GameManager& game = GameManager::Instance();
+  game.AddCountAdsItem(item.type, item.id);
+  if (game.GetNumberCountAdsItem(item.type, item.id) >= item.numberVideos) Unlock(item);
+  UpdateStateButton();
 }
 
 void InventoryPanel::Unlock(const ItemInventoryData& item) {

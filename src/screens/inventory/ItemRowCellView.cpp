@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
-#include "engine/render/Sprite.h"
 #include "screens/inventory/Loadout.h"
 
 namespace yard {
@@ -16,9 +15,6 @@ void ItemRowCellView::OnCreate() {
   RegisterListener(*this, EventID::BuyItem, [this](const ItemInventoryData& item) {
     if (item.type == data.type && item.id == data.id) UpdateView();
   });
-}
-
-void ItemRowCellView::OnStart() {
   buttonItem->AddListener([this] { Selected(); });
 }
 
@@ -31,7 +27,7 @@ void ItemRowCellView::SetData(const ItemInventoryData& item, bool isMarked) {
 }
 
 void ItemRowCellView::UpdateView() const {
-  frame->sprite = tier.at(data.tier);
+  frame->SetTier(data.tier);
   iconLock->SetActive(!GameManager::Instance().IsOwnerItem(data.type, data.id));
   iconItem->sprite = data.avatar;
 }

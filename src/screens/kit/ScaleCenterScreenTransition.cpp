@@ -1,8 +1,8 @@
 #include "screens/kit/ScaleCenterScreenTransition.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/content/ComponentType.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 
 namespace yard {
 
@@ -16,8 +16,7 @@ void ScaleCenterScreenTransition::Animate(Object& target, std::function<void()> 
   if (doFade) {
     CanvasGroup& group =
         target.Get<CanvasGroup>() ? target.Require<CanvasGroup>() : target.Add<CanvasGroup>();
-    fade = TweenValue(target, group.alpha, goal, duration * fadeDurationPercent,
-                      [&group](float alpha) { group.alpha = alpha; });
+    fade = TweenAlpha(group, goal, duration * fadeDurationPercent);
   }
 
   if (!isOutAnimation) target.SetLocalScale(0);

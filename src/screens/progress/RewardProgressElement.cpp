@@ -5,8 +5,8 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
-#include "screens/reward/Money.h"
-#include "screens/reward/WatchAd.h"
+#include "screens/kit/WatchAd.h"
+#include "screens/reward/Grants.h"
 
 namespace yard {
 
@@ -54,7 +54,7 @@ void RewardProgressElement::SetActiveButtonClaim(bool isActive) {
 
 void RewardProgressElement::Claim() {
   if (!rewardProgress.isWatchAds) return Pay();
-  WatchAd(AnalyticsManager::RewardFor::WatchAdsProgress, [this] { Pay(); });
+  WatchAd(RewardFor::WatchAdsProgress, [this] { Pay(); });
 }
 
 void RewardProgressElement::Pay() {
@@ -70,7 +70,6 @@ void RewardProgressElement::Pay() {
     cooldown->Start();
   }
   manager.AddItem(item);
-  manager.SaveUserData();
   PostEvent(*this, EventID::ClaimRewardProgress);
 
   animator->Play("Claim");

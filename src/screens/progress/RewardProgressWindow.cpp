@@ -7,7 +7,7 @@ namespace yard {
 
 YARD_COMPONENT(RewardProgressWindow)
 
-void RewardProgressWindow::OnStart() {
+void RewardProgressWindow::OnCreate() {
   RegisterListener(*this, EventID::ClaimRewardProgress, [this] { UpdateView(); });
 }
 

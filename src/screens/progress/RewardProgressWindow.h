@@ -16,7 +16,7 @@ class RewardProgressWindow : public WindowWith<RewardProgressProperties> {
   YARD_FIELDS(RewardProgressWindow, WindowScreen, rewardProgressElements)
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void OnOpen() override { UpdateView(); }
 
   void UpdateView();

@@ -1,9 +1,9 @@
 #include "screens/ranking/RankingCellView.h"
 
-#include "core/GameManager.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
 #include "localization/Localization.h"
+#include "screens/kit/PriceRow.h"
 
 namespace yard {
 namespace {
@@ -19,12 +19,11 @@ YARD_COMPONENT(RankingCellView)
 
 void RankingCellView::SetData(const RankData& row, RankType tab) {
   textName->text =
-      row.IsOwn() ? fmt::format("<color=#ffff00>{}</color>", Localized("you")) : row.name;
+      row.IsOwn() ? fmt::format("<color=yellow>{}</color>", Localized("you")) : row.name;
   ownMark->SetActive(row.IsOwn());
 
-  const GameManager& manager = GameManager::Instance();
-  iconHero->sprite = manager.configCharacterPrice.itemConfigs.at(row.heroId).avatar;
-  iconWeapon->sprite = manager.configWeaponPrice.itemConfigs.at(row.weaponId).avatar;
+  iconHero->sprite = PriceRow(ItemType::Character, row.heroId).avatar;
+  iconWeapon->sprite = PriceRow(ItemType::Weapon, row.weaponId).avatar;
 
   const bool hasMedal = row.rank <= std::ssize(rankTop3);
   textRank->text = std::to_string(row.rank);

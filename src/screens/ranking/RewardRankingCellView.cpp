@@ -4,8 +4,7 @@
 #include "core/Helpers.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
-#include "screens/reward/Money.h"
-#include "screens/router/UIController.h"
+#include "screens/reward/Grants.h"
 
 namespace yard {
 
@@ -46,18 +45,14 @@ void RewardRankingCellView::ShowState() {
 
 void RewardRankingCellView::Claim() {
   if (!IsClaimable()) return;
-  GameManager& manager = GameManager::Instance();
   std::vector<BaseItem> rewards;
-  if (const auto item = manager.GetRandomItem(data.type)) rewards.push_back(*item);
+  if (const auto item = GameManager::Instance().GetRandomItem(data.type)) rewards.push_back(*item);
   rewards.push_back(MoneyItem(MoneyType::Gold, data.gold));
   rewards.push_back(MoneyItem(MoneyType::Gem, data.gem));
 
-  // Marked first, so that no save holds the reward without its claim.
   ClaimMark() = 1;
-  for (const BaseItem& reward : rewards) manager.AddItem(reward);
-  manager.SaveUserData();
+  GrantAndShow(std::move(rewards));
   ShowState();
-  UIController::Instance().ShowRewardPopup({.items = std::move(rewards)});
 }
 
 }  // namespace yard

@@ -1,11 +1,9 @@
 #include "screens/reward/BaseItemView.h"
 
-#include <stdexcept>
-
 #include "core/GameManager.h"
 #include "core/Helpers.h"
 #include "engine/content/ComponentType.h"
-#include "engine/render/Sprite.h"
+#include "screens/kit/PriceRow.h"
 
 namespace yard {
 
@@ -17,26 +15,16 @@ void BaseItemView::SetData(const BaseItem& item) {
   if (isMoney) {
     textNumber->text = Helpers::ConvertKMT(item.number);
   } else {
-    itemConfig = GetItemConfig(item.itemType, item.itemId);
-    if (!itemConfig) throw ContentError("there is no {} {}", EnumName(item.itemType), item.itemId);
-    frame->sprite = tier.at(itemConfig->tier);
+    frame->SetTier(PriceRow(item).tier);
   }
   SetAvatar(item);
 }
 
 void BaseItemView::SetAvatar(const BaseItem& item) {
-  if (item.itemType == ItemType::Money) {
-    iconItem->sprite =
-        GameManager::Instance().configCurrencyIcon.currencyIcons.at(item.itemId).icon;
-  } else if (itemConfig) {
-    iconItem->sprite = itemConfig->avatar;
-  }
-}
-
-const ItemConfig* BaseItemView::GetItemConfig(ItemType type, int itemId) {
-  const ConfigItemPrice* table = GameManager::Instance().PriceTable(type);
-  if (!table) throw std::out_of_range(fmt::format("type: {}", static_cast<int>(type)));
-  return table->Find(itemId);
+  iconItem->sprite =
+      item.itemType == ItemType::Money
+          ? GameManager::Instance().configCurrencyIcon.currencyIcons.at(item.itemId).icon
+          : PriceRow(item).avatar;
 }
 
 }  // namespace yard

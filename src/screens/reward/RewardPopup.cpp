@@ -27,10 +27,6 @@ void RewardPopup::OnOpen() {
   myScroller->Reload();
 }
 
-int RewardPopup::CellCount() const {
-  return (static_cast<int>(data.size()) + numberOfCellsPerRow - 1) / numberOfCellsPerRow;
-}
-
 void RewardPopup::FillCell(ScrollList& list, int dataIndex) {
   list.TakeCell<RewardCellView>(*cellViewTemplate).SetData(data, dataIndex * numberOfCellsPerRow);
 }

@@ -29,7 +29,7 @@ class RewardPopup : public WindowWith<RewardPopupProperties>, private ListSource
   void OnCreate() override;
   void OnOpen() override;
 
-  int CellCount() const override;
+  int CellCount() const override { return RowsFor(data.size(), numberOfCellsPerRow); }
   float CellSize(int /*dataIndex*/) const override { return cellViewSize; }
   void FillCell(ScrollList& list, int dataIndex) override;
 

@@ -20,7 +20,7 @@ class PauseWindow : public WindowScreen {
   }
 
  private:
-  void OnStart() override {
+  void OnCreate() override {
     buttonHome->AddListener([this] { Home(); });
     buttonResume->AddListener([this] { Close(); });
     turnOnSound->AddListener([this] { ChooseSound(true); });

@@ -12,11 +12,14 @@ namespace yard {
 
 /// The home screen's settings: the sound, and a page each for the controls and the language.
 class SettingsWindow : public WindowScreen {
-  void OnStart() override {
+  void OnCreate() override {
     buttonSound->AddListener([this] { ClickSound(); });
     buttonOneHand->AddListener([this] { ChooseHands(SettingHandPlay::OneHand); });
     buttonTwoHand->AddListener([this] { ChooseHands(SettingHandPlay::TwoHand); });
     buttonLocalize->AddListener([this] { ChangePanel(); });
+  }
+
+  void OnStart() override {
     CreateButtonLanguage();
     PostEvent(*this, EventID::ChangeSettingsHand);
   }

@@ -14,7 +14,7 @@ class TutorialChooseControlWindow : public WindowScreen {
   }
 
  private:
-  void OnStart() override {
+  void OnCreate() override {
     oneHand->AddListener([this] { Choose(SettingHandPlay::OneHand, *guideOneHand); });
     twoHand->AddListener([this] { Choose(SettingHandPlay::TwoHand, *guideTwoHand); });
     buttonGotIt->AddListener([this] { Close(); });

@@ -21,7 +21,7 @@ void UIButtonLanguage::Init(const std::string& nameLanguage, SystemLanguage lang
   UpdateMark();
 }
 
-void UIButtonLanguage::OnStart() {
+void UIButtonLanguage::OnCreate() {
   buttonLanguage->AddListener([this] { Click(); });
   RegisterListener(*this, EventID::ChangeLanguage, [this] { UpdateMark(); });
 }

@@ -14,7 +14,7 @@ class UIButtonLanguage : public Component {
   void Init(const std::string& nameLanguage, SystemLanguage language);
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void Click();
   void UpdateMark();
 

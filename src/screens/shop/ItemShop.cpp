@@ -3,10 +3,9 @@
 #include <stdexcept>
 
 #include "core/Helpers.h"
-#include "data/tables/ConfigItemPrice.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
-#include "screens/shop/PackGrants.h"
+#include "screens/kit/PriceRow.h"
 
 namespace yard {
 

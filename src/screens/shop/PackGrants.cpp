@@ -6,22 +6,19 @@
 
 #include "core/GameManager.h"
 #include "localization/Localization.h"
-#include "screens/reward/BaseItemView.h"
+#include "screens/kit/PriceRow.h"
+#include "screens/reward/Grants.h"
 #include "screens/router/UIController.h"
 
 namespace yard {
 namespace {
 
 void BuyPackNormal(const PackShopData& pack) {
-  GameManager& game = GameManager::Instance();
   std::vector<BaseItem> items;
   for (const ItemShopData& entry : pack.itemShopDatas) {
-    if (entry.item.itemType == ItemType::None) continue;
-    game.AddItem(entry.item);
-    items.push_back(entry.item);
+    if (entry.item.itemType != ItemType::None) items.push_back(entry.item);
   }
-  UIController::Instance().ShowRewardPopup({.items = items});
-  game.SaveUserData();
+  GrantAndShow(std::move(items));
 }
 
 void ShowPopupRewardSpecial(const PackShopData& pack, std::string_view messageKey) {
@@ -48,12 +45,6 @@ void UnlockAllWeapon(GameManager& game) {
 }
 
 }  // namespace
-
-const ItemConfig& PriceRow(const BaseItem& item) {
-  const ItemConfig* row = BaseItemView::GetItemConfig(item.itemType, item.itemId);
-  if (!row) throw std::out_of_range("item: it has no row in its price table");
-  return *row;
-}
 
 void BuyPack(const PackShopData& pack) {
   GameManager& game = GameManager::Instance();

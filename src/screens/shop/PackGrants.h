@@ -4,12 +4,7 @@
 
 namespace yard {
 
-struct BaseItem;
-struct ItemConfig;
 struct PackShopData;
-
-/// The row of a character, weapon, pet or wing in its price table. Throws for anything else.
-const ItemConfig& PriceRow(const BaseItem& item);
 
 /// Grants what the pack's special kind stands for, or else its contents.
 void BuyPack(const PackShopData& pack);

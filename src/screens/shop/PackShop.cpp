@@ -2,20 +2,25 @@
 
 #include <fmt/core.h>
 
-#include "core/DataSceneManager.h"
 #include "core/GameManager.h"
 #include "data/import/Configs.h"
 #include "engine/content/ComponentType.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 #include "localization/Localization.h"
+#include "screens/kit/PriceRow.h"
+#include "screens/kit/WatchAd.h"
+#include "screens/previews/Figures.h"
 #include "screens/shop/PackGrants.h"
-#include "services/AdsManager.h"
 
 namespace yard {
 
+namespace {
+
 constexpr Vec2 kUpperCenter{0.5f, 1};
 constexpr Vec2 kUpperLeft{0, 1};
+
+}  // namespace
 
 YARD_COMPONENT(PackShop)
 
@@ -28,7 +33,7 @@ void PackShop::CheckContent() const {
   }
 }
 
-void PackShop::OnStart() {
+void PackShop::OnCreate() {
   buttonBuy->AddListener([this] { Buy(); });
 }
 
@@ -44,7 +49,7 @@ void PackShop::UpdateView() {
   if (isForAds) {
     textCountAds->text = fmt::format("{}/{}", GetNumberVideoWatched(*data), GetNumberVideo(*data));
   }
-  framePack->sprite = frames.at(data->tier);
+  framePack->SetTier(data->tier);
   tagBestValue->SetActive(data->isTagBestValue);
   buttonBuy->GetImage().sprite = isForAds ? buttonAds : buttonPurchase;
   panelCostAds->SetActive(isForAds);
@@ -87,8 +92,7 @@ void PackShop::DisplayMainItem(const BaseItem& item) const {
   } else if (isCharacter) {
     uiCharacterSkeleton->SetSkin(true, item.itemId, GetWeaponInPack());
   } else if (isPet) {
-    skeleton->SetSkeleton(GameManager::Instance().configPet.pets.at(item.itemId).skeletonDataAsset);
-    skeleton->Play(0, "idle", Playback::Loop);
+    ShowPet(*skeleton, item.itemId);
   } else {
     icon->sprite = PriceRow(item).avatar;
   }
@@ -104,11 +108,7 @@ int PackShop::GetWeaponInPack() const {
 void PackShop::Buy() {
   if (data->packType != PackType::WatchAds) return BuyPack(*data);
   // The pack is captured because this card may show another by the time the ad ends.
-  AdsManager::Instance().ShowVideoRewarded(DataSceneManager::Instance().stagePlay,
-                                           RewardFor::WatchAdsShop,
-                                           [this, pack = data](bool isEarned) {
-                                             if (isEarned) CountAd(*pack);
-                                           });
+  WatchAd(RewardFor::WatchAdsShop, [this, pack = data] { CountAd(*pack); });
 }
 
 void PackShop::CountAd(PackShopData& pack) {

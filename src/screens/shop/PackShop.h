@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/UiSkeleton.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/scrolling/CellView.h"
+#include "screens/kit/TierFrame.h"
 #include "screens/previews/UICharacterSkeleton.h"
 #include "screens/shop/ItemShop.h"
 
@@ -17,9 +18,7 @@ namespace yard {
 class PackShop : public CellView {
  public:
   Handle<Label> textNamePack;
-  Handle<Image> framePack;
-  /// The frame of each tier.
-  std::vector<const Sprite*> frames;
+  Handle<TierFrame> framePack;
   // The main item is one of these three: a picture, a pet or a character.
   Handle<Image> icon;
   Handle<UiSkeleton> skeleton;
@@ -37,9 +36,9 @@ class PackShop : public CellView {
   Handle<Object> panelCostAds;
   Handle<Object> panelPurchase;
   Handle<Label> textCountAds;
-  YARD_FIELDS(PackShop, CellView, textNamePack, framePack, frames, icon, skeleton,
-              uiCharacterSkeleton, tagBestValue, itemShops, gridLayout, specialNotes, buttonBuy,
-              buttonAds, buttonPurchase, panelCostAds, panelPurchase, textCountAds)
+  YARD_FIELDS(PackShop, CellView, textNamePack, framePack, icon, skeleton, uiCharacterSkeleton,
+              tagBestValue, itemShops, gridLayout, specialNotes, buttonBuy, buttonAds,
+              buttonPurchase, panelCostAds, panelPurchase, textCountAds)
 
   /// Keeps a reference to the pack, and names its object after it.
   void SetData(PackShopData& pack);
@@ -47,7 +46,7 @@ class PackShop : public CellView {
   void CheckContent() const override;
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void UpdateView();
   void ShowContents();
   void HideAllItem() const;

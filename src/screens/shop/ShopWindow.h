@@ -19,7 +19,7 @@ class ShopWindow : public WindowWith<ShopProperties>, private ListSource {
   YARD_FIELDS(ShopWindow, WindowScreen, myScroller, cellViewTemplate, cellViewSize)
 
  private:
-  void OnStart() override { myScroller->SetSource(*this); }
+  void OnCreate() override { myScroller->SetSource(*this); }
   void OnOpen() override { SetData(); }
   void SetData();
 

@@ -1,11 +1,12 @@
 #include "screens/spin/LuckySpinWindow.h"
 
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
 #include "localization/Localization.h"
-#include "screens/reward/WatchAd.h"
-#include "screens/router/UIController.h"
+#include "screens/kit/WatchAd.h"
+#include "screens/reward/Grants.h"
 
 namespace yard {
 namespace {
@@ -82,7 +83,7 @@ void LuckySpinWindow::SpinNormal() {
 }
 
 void LuckySpinWindow::SpinAds() {
-  WatchAd(AnalyticsManager::RewardFor::WatchAdsSpin, [this] {
+  WatchAd(RewardFor::WatchAdsSpin, [this] {
     if (!spinType) Spin(SpinType::Ads);
   });
 }
@@ -91,7 +92,10 @@ void LuckySpinWindow::Spin(SpinType type) {
   spinType = type;
   snapCount = 0;
   std::optional<SpinRules::Symbol> aim;
-  if (SpinRules::IsTripleSlot(type)) aim = SpinRules::GetTypeItem(type);
+  if (SpinRules::IsTripleSlot(type)) {
+    aim = SpinRules::GetTypeItem(type);
+    LogMessage("Type {}", static_cast<int>(*aim) + 1);
+  }
   StartRoutine(Launch(aim));
   countReward->CountSpin();
   animator->Play("Pull");
@@ -111,14 +115,8 @@ void LuckySpinWindow::ScrollerSnapped(int dataIndex) {
   snappedDataIndices.at(snapCount++) = static_cast<SpinRules::Symbol>(dataIndex);
   if (snapCount < snappedDataIndices.size()) return;
   const SpinType finished = *std::exchange(spinType, std::nullopt);
-  AddReward(SpinRules::GetReward(finished, snappedDataIndices));
+  GrantAndShow({SpinRules::GetReward(finished, snappedDataIndices)});
   ShowState();
-}
-
-void LuckySpinWindow::AddReward(const BaseItem& item) {
-  GameManager::Instance().AddItem(item);
-  GameManager::Instance().SaveUserData();
-  UIController::Instance().ShowRewardPopup({.items = std::vector{item}});
 }
 
 }  // namespace yard

@@ -45,6 +45,7 @@ class LuckySpinWindow : public WindowScreen {
 
  private:
   void OnCreate() override;
+  void OnEnable() override { count = 0; }
   void OnOpen() override;
 
   void AnimationPopup();
@@ -57,7 +58,6 @@ class LuckySpinWindow : public WindowScreen {
   /// Launches the reels one after another, at a symbol or at random.
   Routine Launch(std::optional<SpinRules::Symbol> aim);
   void ScrollerSnapped(int dataIndex);
-  static void AddReward(const BaseItem& item);
 
   std::vector<Handle<SlotMachineController>> slotControllers;
   /// Of the running spin, if there is one.

@@ -4,7 +4,8 @@
 #include "core/SaturatingAdd.h"
 #include "engine/content/ComponentType.h"
 #include "localization/Localization.h"
-#include "screens/reward/Figures.h"
+#include "screens/kit/PriceRow.h"
+#include "screens/previews/Figures.h"
 
 namespace yard {
 namespace {
@@ -32,9 +33,8 @@ void SpinCountReward::OnEnable() {
 }
 
 void SpinCountReward::SetCharacter() {
-  const int id = Prize().item.itemId;
-  ShowCharacter(*skeleton, id);
-  textNameCharacter->text = GameManager::Instance().configCharacterPrice.itemConfigs.at(id).name;
+  ShowCharacter(*skeleton, Prize().item.itemId);
+  textNameCharacter->text = PriceRow(Prize().item).name;
 }
 
 void SpinCountReward::ShowCount() {
@@ -59,7 +59,6 @@ void SpinCountReward::ClaimCharacter() {
   GameManager& manager = GameManager::Instance();
   manager.userData.isClaimRewardCountSpin = true;
   manager.AddItem(Prize().item);
-  manager.SaveUserData();
   ShowCount();
   animator->Play("Claim");
 }

@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Helpers.h"
 #include "core/TableDraws.h"
-#include "screens/reward/Money.h"
+#include "screens/reward/Grants.h"
 
 namespace yard::SpinRules {
 namespace {

@@ -5,16 +5,20 @@
 #include "core/GameManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/content/ComponentType.h"
-#include "screens/router/UIController.h"
+#include "screens/reward/Grants.h"
 
 namespace yard {
+
+namespace {
 
 constexpr float kHopHeight = 10;
 constexpr float kHopSeconds = 0.5f;
 
+}  // namespace
+
 YARD_COMPONENT(MilestoneElement)
 
-void MilestoneElement::OnStart() {
+void MilestoneElement::OnCreate() {
   buttonClaim->AddListener([this] { Claim(); });
 }
 
@@ -34,12 +38,9 @@ bool MilestoneElement::CanClaim() const {
 
 void MilestoneElement::Claim() {
   if (!CanClaim()) return;
-  GameManager& game = GameManager::Instance();
-  for (const BaseItem& item : data.items) game.AddItem(item);
-  game.userData.claimProgressStoryMode.push_back(Index());
-  UIController::Instance().ShowRewardPopup({.items = data.items});
+  GameManager::Instance().userData.claimProgressStoryMode.push_back(Index());
+  GrantAndShow(data.items);
   UpdateView();
-  game.SaveUserData();
 }
 
 void MilestoneElement::UpdateView() const {

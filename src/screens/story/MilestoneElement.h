@@ -22,7 +22,7 @@ class MilestoneElement : public Component {
   void SetData(const StageMilestone& row);
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
 
   /// What the profile records as claimed.
   int Index() const { return GetObject().SiblingIndex(); }

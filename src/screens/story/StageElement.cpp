@@ -1,14 +1,14 @@
 #include "screens/story/StageElement.h"
 
-#include "core/GameManager.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
+#include "screens/kit/PriceRow.h"
 
 namespace yard {
 
 YARD_COMPONENT(StageElement)
 
-void StageElement::OnStart() {
+void StageElement::OnCreate() {
   buttonSelected->AddListener([this] { Selected(); });
 }
 
@@ -19,8 +19,8 @@ void StageElement::SetData(const StageEnemy& row, int numberStar) {
   SetStar(numberStar);
 
   const Sprite* openFace = numberStar > 0 ? faceWon : faceNext;
-  buttonSelected->interactable = static_cast<bool>(OnSelected);
-  face->sprite = OnSelected ? openFace : faceLocked;
+  buttonSelected->interactable = static_cast<bool>(onSelected);
+  face->sprite = onSelected ? openFace : faceLocked;
 }
 
 void StageElement::ShowBoss() const {
@@ -29,8 +29,7 @@ void StageElement::ShowBoss() const {
   if (!hasBoss) return;
   flag->sprite = data.isMiniBoss ? flagBlue : flagRed;
   frame->sprite = data.isMiniBoss ? frameBlue : frameRed;
-  const ItemConfig* boss = GameManager::Instance().configCharacterPrice.Find(data.characterSkinId);
-  avatarBoss->sprite = boss ? boss->avatar : nullptr;
+  avatarBoss->sprite = PriceRow(ItemType::Character, data.characterSkinId).avatar;
 }
 
 void StageElement::SetStar(int number) const {
@@ -38,7 +37,7 @@ void StageElement::SetStar(int number) const {
 }
 
 void StageElement::Selected() {
-  if (OnSelected) OnSelected(*this);
+  if (onSelected) onSelected(*this);
 }
 
 void StageElement::SetActiveSelected(bool isActive) const {

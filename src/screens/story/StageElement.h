@@ -39,14 +39,14 @@ class StageElement : public Component {
               buttonSelected, face, faceWon, faceNext, faceLocked)
 
   /// Empty while the stage cannot be played. Set it before `SetData`.
-  std::function<void(StageElement&)> OnSelected;
+  std::function<void(StageElement&)> onSelected;
 
   const StageEnemy& Data() const { return data; }
   void SetData(const StageEnemy& row, int numberStar);
   void SetActiveSelected(bool isActive) const;
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void ShowBoss() const;
   void SetStar(int number) const;
   void Selected();

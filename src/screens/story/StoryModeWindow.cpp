@@ -47,9 +47,6 @@ void StoryModeWindow::OnCreate() {
   stageElements = AllUnder<StageElement>(GetObject());
   mapStoryModes = AllUnder<MapStoryMode>(GetObject());
   milestoneElements = AllUnder<MilestoneElement>(GetObject());
-}
-
-void StoryModeWindow::OnStart() {
   buttonFight->AddListener([this] { PlayGame(); });
   buttonHome->AddListener([] { UIController::Instance().HideStoryModeWindow(); });
 }
@@ -66,14 +63,14 @@ void StoryModeWindow::OnOpen() {
 
 void StoryModeWindow::OnDisable() {
   for (const Handle<StageElement>& element : stageElements) {
-    if (element) element->OnSelected = nullptr;
+    if (element) element->onSelected = nullptr;
   }
 }
 
 void StoryModeWindow::ShowStages(int won) {
   for (int i = 0; i < std::ssize(stageElements); ++i) {
     StageElement& element = *stageElements[i];
-    if (i <= won) element.OnSelected = [this](StageElement& chosen) { SelectedStage(chosen); };
+    if (i <= won) element.onSelected = [this](StageElement& chosen) { SelectedStage(chosen); };
     element.SetData(Properties().config->stageEnemies.at(i),
                     i < won ? Properties().stageDatas->at(i).star : 0);
   }
@@ -114,19 +111,13 @@ void StoryModeWindow::SelectedStage(StageElement& element) {
   currentStageSelected = element;
   element.SetActiveSelected(true);
 
-  const StageEnemy& row = element.Data();
-  DataSceneManager& match = DataSceneManager::Instance();
-  match.stagePlay = row.stage;
   SetPlayerFromProfile();
-  match.SetEnemyStage(row.characterSkinId, row.weaponId, row.wingId, row.petId);
+  SetStage(element.Data());
 }
 
 void StoryModeWindow::PlayGame() {
-  DataSceneManager& match = DataSceneManager::Instance();
-  match.modePlay = ModePlay::StoryMode;
-  match.ChangeSettings();
-  match.ResetBattle();
-  StartFight(/*mayOfferWeapons=*/true);
+  const DataSceneManager& match = BeginMatch(ModePlay::StoryMode);
+  StartFight();
   AnalyticsManager::Instance().LogStageStart(match.stagePlay);
   Close();
 }

@@ -32,7 +32,6 @@ class StoryModeWindow : public WindowWith<StoryModeWindowProperties> {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
   void OnOpen() override;
   void OnDisable() override;
 

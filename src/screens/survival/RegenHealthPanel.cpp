@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/screens/Screen.h"
+#include "screens/kit/WatchAd.h"
 #include "services/AdsManager.h"
 
 namespace yard {
@@ -99,10 +100,7 @@ class RegenHealthPanel final : public PanelScreen {
   }
 
   void WatchAdsRegenHealth() {
-    AdsManager::Instance().ShowVideoRewarded(Match().stagePlay, RewardFor::WatchAdsSurvival,
-                                             [this](bool isEarned) {
-                                               if (isEarned) RegenFullHP();
-                                             });
+    WatchAd(RewardFor::WatchAdsSurvival, [this] { RegenFullHP(); });
   }
 
   void RegenFullHP() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/layout/UiRect.h"
 
@@ -15,8 +14,6 @@ class Slider : public Control {
   /// Sits at `value` of its parent's width.
   Handle<UiRect> knob;
   YARD_FIELDS(Slider, Control, value, fill, knob)
-
-  
 
   bool CatchesPointer() const override { return static_cast<bool>(knob); }
 

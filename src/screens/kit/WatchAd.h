@@ -7,6 +7,6 @@
 namespace yard {
 
 /// Shows a rewarded ad, if there is one, and calls back only once it has been watched to its end.
-void WatchAd(AnalyticsManager::RewardFor purpose, std::function<void()> onEarned);
+void WatchAd(RewardFor purpose, std::function<void()> onEarned);
 
 }  // namespace yard

@@ -1,4 +1,4 @@
-#include "screens/reward/Figures.h"
+#include "screens/previews/Figures.h"
 
 #include "core/GameManager.h"
 #include "core/Helpers.h"
@@ -6,12 +6,19 @@
 
 namespace yard {
 
+namespace {
+
 constexpr char kIdle[] = "idle";
 
+}  // namespace
+
+void DressFigure(SkeletonPlayer& view, int characterId) {
+  view.SetSkin(view.Data().GetSkin(Helpers::GetSkinCharacter(characterId)));
+}
+
 void ShowCharacter(SkeletonPlayer& view, int characterId) {
-  view.skins = {Helpers::GetSkinCharacter(characterId)};
-  view.animations = {kIdle};
-  view.Initialise();
+  DressFigure(view, characterId);
+  view.Play(0, kIdle, Playback::Loop);
 }
 
 void ShowPet(SkeletonPlayer& view, int petId) {

@@ -1,8 +1,10 @@
-#include "screens/reward/Money.h"
+#include "screens/reward/Grants.h"
 
 #include <stdexcept>
 
+#include "core/GameManager.h"
 #include "core/events/EventDispatcherExtension.h"
+#include "screens/router/UIController.h"
 
 namespace yard {
 
@@ -15,6 +17,11 @@ void AnnounceMoney(Component& sender, const BaseItem& money) {
     default:
       throw std::out_of_range("itemId: neither gold nor gems");
   }
+}
+
+void GrantAndShow(std::vector<BaseItem> items) {
+  for (const BaseItem& item : items) GameManager::Instance().AddItem(item);
+  UIController::Instance().ShowRewardPopup({.items = std::move(items)});
 }
 
 }  // namespace yard
