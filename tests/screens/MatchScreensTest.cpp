@@ -2,6 +2,7 @@
 #include "core/NameConstants.h"
 #include "core/UtilityGame.h"
 #include "core/events/EventDispatcherExtension.h"
+#include "engine/animator/Animator.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/platform/Preferences.h"
 #include "playtest/fight/FighterProbe.h"
@@ -130,6 +131,14 @@ TEST_F(MatchScreensTest, AReplayAddsAStarAndLeadsToTheFirstStageNotWon) {
     EXPECT_EQ(Match().stagePlay, next);
     session.Wait(2);
   }
+}
+
+TEST_F(MatchScreensTest, TheVersusPanelPartsOnItsEventAndStaysShown) {
+  StartAtHome(session);
+  Router().ShowVSPanel();
+  PostEvent(Match(), EventID::CloseVS);
+  EXPECT_EQ(session.Get(ScreenIds::VSPanel).Require<Animator>().CurrentState(), "Close");
+  EXPECT_TRUE(IsShown(ScreenIds::VSPanel));
 }
 
 }  // namespace

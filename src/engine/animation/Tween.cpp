@@ -74,12 +74,6 @@ Tween TweenLocalPosition(Object& target, Vec2 to, float seconds) {
       [&target](Vec2 position) { target.SetLocalPosition(position); });
 }
 
-Tween TweenLocalRotation(Object& target, float degrees, float seconds) {
-  return TweenTo(
-      target, degrees, seconds, [&target] { return target.LocalRotation(); },
-      [&target](float rotation) { target.SetLocalRotation(rotation); });
-}
-
 void KillTweens(Object& target) {
   if (auto* tweens = target.GetWorld().Find<Tweens>()) tweens->Kill(target);
 }

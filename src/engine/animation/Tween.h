@@ -61,8 +61,6 @@ Tween TweenScale(Object& target, Vec2 to, float seconds);
 Tween TweenScale(Object& target, float to, float seconds);
 Tween TweenPosition(Object& target, Vec2 to, float seconds);
 Tween TweenLocalPosition(Object& target, Vec2 to, float seconds);
-/// Not the shortest way: from 0 to 720 is two turns.
-Tween TweenLocalRotation(Object& target, float degrees, float seconds);
 
 /// Stops every tween of this object without completing it.
 void KillTweens(Object& target);
