@@ -8,10 +8,12 @@ namespace yard {
 /// Player one tries a weapon's skill on an unarmed dummy that cannot die.
 class SkillTest : public ArenaTest {
  protected:
+  static constexpr float kDummyHealth = 1e4;
+
   void Arm(int weapon, SettingHandPlay hands = SettingHandPlay::OneHand) {
     BeginStandOff({.left = weapon, .hands = hands});
     Right().Part("Weapons").SetActive(false);
-    Right().Health().currentHealth = 1e4;
+    Right().Health().currentHealth = kDummyHealth;
   }
 
   /// Stands the two on the floor, at rest.

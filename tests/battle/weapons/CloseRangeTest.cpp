@@ -9,44 +9,21 @@
 #include "engine/physics/Hinge.h"
 #include "engine/render/views/SpriteView.h"
 #include "engine/scene/ObjectPool.h"
-#include "support/ArenaTest.h"
+#include "support/SkillTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
 
-constexpr int kGuitar = 10;
-constexpr int kKatana = 11;
-constexpr int kScythe = 14;
-constexpr int kAxe = 15;
-constexpr int kLance = 16;
-constexpr int kSpear = 20;
-constexpr int kLightSaber = 21;
-constexpr int kShuriken = 23;
 
 /// Reads a weapon's aim pull, which only weapons may.
 struct Pull : Weapon {
   static float Of(const Weapon& weapon) { return weapon.*&Pull::force; }
 };
 
-class CloseRangeTest : public ArenaTest {
+class CloseRangeTest : public SkillTest {
  protected:
-  /// Player one is ready with the weapon, and the other side is unarmed and cannot die.
-  void Arm(int weapon) {
-    BeginStandOff({.left = weapon});
-    Right().Part("Weapons").SetActive(false);
-    Right().Health().currentHealth = 1e6;
-  }
-
   void Use(Vec2 aim = {1, 0}) { Flick(NameConstants::LeftJoystick, aim, 3); }
-
-  /// Those that are out of the pool.
-  std::vector<Object*> Spawned(std::string_view name) {
-    std::vector<Object*> found;
-    for (Object* root : GetWorld().Roots()) {
-      if (root->IsActive() && root->name == name) found.push_back(root);
-    }
-    return found;
-  }
 
   /// How many steps it takes; `most` if it does not happen.
   int StepsUntil(FunctionRef<bool()> holds, int most = 400) {
@@ -227,7 +204,7 @@ TEST_F(CloseRangeTest, TheScytheStaysSolidWhileItsRingCutsAndClosesIn) {
   StandOpponentAt(ring.Position() + Vec2{-4.5f, 2});
   EXPECT_EQ(Left().Part("Weapons/Scythe/Blade/Look/Picture").GetLayer(), layers::kPlayerAttack);
   Steps(5);
-  EXPECT_LT(Right().Health().currentHealth, 1e6);
+  EXPECT_LT(Right().Health().currentHealth, kDummyHealth);
   EXPECT_EQ(StepsUntil([] { return !IsGhost(); }), 45);
   EXPECT_NEAR(ring.Require<CircleCollider>().radius, 7, 0.01);
   Steps(50);

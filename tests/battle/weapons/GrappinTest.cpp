@@ -1,11 +1,12 @@
 #include "support/SkillTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
 
 class GrappinTest : public SkillTest {
  protected:
-  void SetUp() override { Arm(2); }
+  void SetUp() override { Arm(kGrappin); }
   bool IsOut() { return Left().Part("Weapons/Grappin/Chain").IsActive(); }
 };
 

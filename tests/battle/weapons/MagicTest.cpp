@@ -1,14 +1,12 @@
 #include "battle/weapons/magic/Meteor.h"
 #include "support/SkillTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
 
 class MagicTest : public SkillTest {
  protected:
-  static constexpr int kScepter = 4;
-  static constexpr int kGauntlet = 19;
-
   /// How far the dummy gets in a second of running at player one.
   float DummyRuns() {
     const float start = HipOf(Right()).x;

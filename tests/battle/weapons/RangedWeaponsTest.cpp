@@ -6,6 +6,7 @@
 #include "engine/physics/Hinge.h"
 #include "engine/render/views/LineView.h"
 #include "support/ArenaTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatNear;
 
-constexpr int kSword = 0;
-constexpr int kGun = 3;
-constexpr int kBow = 5;
-constexpr int kIceCream = 8;
-constexpr int kBomb = 12;
-constexpr int kBazooka = 22;
 constexpr std::string_view kStick = NameConstants::LeftJoystick;
 
 class RangedWeaponsTest : public ArenaTest {

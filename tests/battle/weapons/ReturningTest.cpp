@@ -1,4 +1,5 @@
 #include "support/SkillTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
@@ -6,7 +7,7 @@ namespace {
 using ReturningTest = SkillTest;
 
 TEST_F(ReturningTest, TheBoomerangHitsOnceInEachThrowAndIsCaught) {
-  Arm(6);
+  Arm(kBoomerang);
   for (int round = 0; round < 2; ++round) {
     Place(-4, 4);
     Use({1, 0});
@@ -26,7 +27,7 @@ TEST_F(ReturningTest, TheBoomerangHitsOnceInEachThrowAndIsCaught) {
 }
 
 TEST_F(ReturningTest, TheShieldGrowsAndChargesTheWayItWasFirstAimed) {
-  Arm(18);
+  Arm(kShield);
   const Object& shield = Left().HeldWeapon().GetObject();
   UseUntil(-15, -20, {1, 0}, [&] { return shield.LocalScale().x > 1; });
   const float start = HipOf(Left()).x;
@@ -40,7 +41,7 @@ TEST_F(ReturningTest, TheShieldGrowsAndChargesTheWayItWasFirstAimed) {
 }
 
 TEST_F(ReturningTest, TheThrownShieldIsBackBeforeTheCoolDownEnds) {
-  Arm(18);
+  Arm(kShield);
   UseUntil(-15, -20, {1, 0}, "Thrown");
   EXPECT_FALSE(Active("Held"));
   Steps(200);

@@ -1,6 +1,7 @@
 #include "battle/weapons/Passage.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "support/SkillTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
@@ -37,7 +38,7 @@ class TeleportTest : public SkillTest {
 };
 
 TEST_F(TeleportTest, TheScepterBringsItsHolderToTheBulletButNotIntoScenery) {
-  Arm(4);
+  Arm(kScepter);
   for (const auto& [x, aim] :
        {std::pair<float, Vec2>{0, {1, 0}}, {16, {1, 0}}, {0, {0, -1}}, {18, {0.7f, -0.7f}}}) {
     const Object& bullet = UseUntil(x, -15, aim, "Teleport");
@@ -51,7 +52,7 @@ TEST_F(TeleportTest, TheScepterBringsItsHolderToTheBulletButNotIntoScenery) {
 }
 
 TEST_F(TeleportTest, APortalCarriesAFallingFighterWholeButNotIntoScenery) {
-  Arm(13);
+  Arm(kPortalGun);
   for (const Vec2 exit : {Vec2{10, 8}, {10, 0.4f}, {kWall - 0.4f, 6}, {kWall - 0.4f, 0.4f}}) {
     Right().MoveHipTo({-18, 2.1f});
     Left().MoveHipTo({-10, 20});
@@ -65,7 +66,7 @@ TEST_F(TeleportTest, APortalCarriesAFallingFighterWholeButNotIntoScenery) {
 }
 
 TEST_F(TeleportTest, APassageBegunDuringAnotherKeepsOutOfSceneryToo) {
-  Arm(0);
+  Arm(kSword);
   Passage first;
   Passage second;
   first.Begin(Left().Root());
@@ -78,7 +79,7 @@ TEST_F(TeleportTest, APassageBegunDuringAnotherKeepsOutOfSceneryToo) {
 }
 
 TEST_F(TeleportTest, ALonePortalMovesNobodyAndClosesInTime) {
-  Arm(13);
+  Arm(kPortalGun);
   const Vec2 start = HipOf(Left());
   const Object& portal = Open("Green", start);
   Steps(460);
@@ -87,7 +88,7 @@ TEST_F(TeleportTest, ALonePortalMovesNobodyAndClosesInTime) {
 }
 
 TEST_F(TeleportTest, AFighterTurnsSolidWhenItsPortalGoesInMidPassage) {
-  Arm(13);
+  Arm(kPortalGun);
   Open("Violet", {0, 8});
   Open("Green", HipOf(Left()));
   Steps(2);
@@ -98,7 +99,7 @@ TEST_F(TeleportTest, AFighterTurnsSolidWhenItsPortalGoesInMidPassage) {
 }
 
 TEST_F(TeleportTest, ThePortalGunOpensBothPortalsAndThenReloads) {
-  Arm(13);
+  Arm(kPortalGun);
   Use({0, 1});
   Steps(68);
   EXPECT_FALSE(Active("GreenPortal"));

@@ -3,13 +3,11 @@
 #include "core/NameConstants.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "support/ArenaTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
 
-constexpr int kSword = 0;
-constexpr int kGlove = 7;
-constexpr int kBoot = 9;
 constexpr std::string_view kStick = NameConstants::LeftJoystick;
 
 class WornWeaponsTest : public ArenaTest {
