@@ -27,6 +27,8 @@ inline constexpr LayerMask kFighters = LayerMask(kPlayer) | kEnemy;
 namespace tags {
 inline constexpr std::string_view kGround = "Ground";
 inline constexpr std::string_view kHead = "Head";
+/// A picture under a fighter that turns with it.
+inline constexpr std::string_view kMirrored = "Mirrored";
 inline constexpr std::string_view kParts = "Parts";
 inline constexpr std::string_view kWeakPoint = "WeakPoint";
 inline constexpr std::string_view kWeapon = "Weapon";

@@ -25,4 +25,17 @@ Handle<Object> SpawnFor(BaseCharacterDirection& owner, const Template& source, c
                      : pool.Spawn(source, shot.position, shot.rotation, setUp);
 }
 
+void BurstFrom(const Object& projectile, const Template* effect) {
+  const auto& owner = projectile.Require<CharacterDamageController>().baseCharacterDirection;
+  if (effect && owner) SpawnFor(*owner, *effect, {.position = projectile.Position()});
+}
+
+bool IsCarried(const Handle<Object>& spawned, const Object& carrier) {
+  return spawned && spawned->Parent() == &carrier;
+}
+
+void DespawnCarried(const Handle<Object>& spawned, const Object& carrier) {
+  if (IsCarried(spawned, carrier)) carrier.GetWorld().Use<ObjectPool>().Despawn(*spawned);
+}
+
 }  // namespace yard

@@ -1,5 +1,6 @@
 #include "battle/fighter/BaseCharacter.h"
 
+#include "battle/Sides.h"
 #include "battle/match/BattleManager.h"
 #include "battle/weapons/Weapon.h"
 #include "core/DataSceneManager.h"
@@ -33,7 +34,7 @@ constexpr int kTutorialWing = 1;
 
 void BaseCharacter::OnCreate() {
   GetObject().ForEachInTree([this](Object& part) {
-    if (part.tag == "Mirrored") mirrored.emplace_back(part);
+    if (part.tag == tags::kMirrored) mirrored.emplace_back(part);
   });
   RegisterListener(*this, EventID::TryWeapon, [this](int weaponId) { SetWeaponPlayer(weaponId); });
 }

@@ -8,7 +8,7 @@ namespace yard {
 
 YARD_COMPONENT(ShieldAbility)
 
-void ShieldAbility::OnCreate() { templateSize = GetObject().LocalScale().x; }
+void ShieldAbility::OnCreate() { sizeBase = GetObject().LocalScale().x; }
 
 void ShieldAbility::OnEnable() {
   Resize(baseSize);

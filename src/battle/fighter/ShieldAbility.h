@@ -12,7 +12,7 @@ class ShieldAbility final : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnStart() override { baseSize = templateSize; }
+  void OnStart() override { baseSize = sizeBase; }
   void OnStep() override;
   void OnContact(const Contact& contact) override;
   void Resize(float newSize);
@@ -22,8 +22,9 @@ class ShieldAbility final : public Component {
   float stepScale = 0;
   YARD_FIELDS(ShieldAbility, Component, sizeMax, stepScale)
 
-  float templateSize = 0;
-  /// What it grows from: nothing the first time, the template's scale after that.
+  /// The template's scale.
+  float sizeBase = 0;
+  /// What it grows from: nothing the first time, `sizeBase` after that.
   float baseSize = 0;
   float size = 0;
   bool isAttacked = false;

@@ -26,7 +26,25 @@ constexpr float kBaseStun = 100;
 constexpr float kStunPerSpeed = 3;
 constexpr float kSecondsLimp = 1;
 
+template <class T>
+void FindUnlessSet(Handle<T>& part, Object& enemy, std::string_view name) {
+  if (part) return;
+  const Object* found = enemy.Find(name);
+  if (!found) throw ContentError("{} has no {}", enemy.name, name);
+  part = found->Require<T>();
+}
+
 }  // namespace
+
+void CollisionSurvival::OnCreate() {
+  Object& enemy = GetObject().Root();
+  FindUnlessSet(body, enemy, "Body");
+  FindUnlessSet(hip, enemy, "Hip");
+  FindUnlessSet(leftLeg, enemy, "Leg_L");
+  FindUnlessSet(rightLeg, enemy, "Leg_R");
+  FindUnlessSet(leftFoot, enemy, "Foot_L");
+  FindUnlessSet(rightFoot, enemy, "Foot_R");
+}
 
 void CollisionSurvival::OnEnable() {
   SetLimp(false);

@@ -17,6 +17,7 @@ class CollisionSurvival final : public Component {
   bool IsFelled() const { return isStop; }
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnStep() override;
   void OnContact(const Contact& contact) override;
@@ -32,6 +33,7 @@ class CollisionSurvival final : public Component {
   float impactPower = 1;
   /// What it returns to after being untouchable.
   Layer layer = Layer::Default;
+  /// These six are found by their usual names unless they are set.
   Handle<Balance> body, hip;
   Handle<Leg> leftLeg, rightLeg;
   Handle<Foot> leftFoot, rightFoot;

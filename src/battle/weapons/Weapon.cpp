@@ -54,9 +54,9 @@ Vec2 Weapon::RawAim() {
                                                          : NameConstants::LeftJoystick);
 }
 
-void Weapon::ReadAim() {
+void Weapon::ReadAim(bool keepsItsCourse) {
   direction = RawAim().Normalized();
-  if (!direction.IsZero()) powerDirection = direction;
+  if (!direction.IsZero() && !keepsItsCourse) powerDirection = direction;
 }
 
 void Weapon::DetectRelease(bool mayArm) {

@@ -39,8 +39,8 @@ class Weapon : public IWeapon {
   void PullTowardsAim() const { PullTowardsAim(*myRigid, force); }
   /// The stick's push, or a quarter of the computer's direction.
   Vec2 RawAim();
-  /// Sets `direction`, and `powerDirection` unless the aim is zero.
-  void ReadAim();
+  /// Sets `direction`, and `powerDirection` unless the aim is zero or a skill `keepsItsCourse`.
+  void ReadAim(bool keepsItsCourse = false);
   /// A push arms the weapon if it `mayArm`; letting go then sets `isChooseDirection`.
   void DetectRelease(bool mayArm);
   void DetectReleaseWhenReady();

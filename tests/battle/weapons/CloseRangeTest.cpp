@@ -15,7 +15,6 @@
 namespace yard {
 namespace {
 
-
 /// Reads a weapon's aim pull, which only weapons may.
 struct Pull : Weapon {
   static float Of(const Weapon& weapon) { return weapon.*&Pull::force; }

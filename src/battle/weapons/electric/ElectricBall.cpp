@@ -16,7 +16,7 @@ void ElectricBall::OnTrigger(const Contact& contact) {
   if (!explosion || !explosion->IsActive()) {
     explosion = GetWorld().Use<ObjectPool>().Spawn(*explosionTemplate, GetObject().Position());
   }
-  if (!HasImpact()) {
+  if (!IsCarried(impact, GetObject())) {
     impact = SpawnFor(*baseCharacterDirection, *hitBoxDamage, {.parent = &GetObject()});
   }
   // The parent of a floor is the whole map, with everything in it that swings or rolls.
@@ -26,7 +26,7 @@ void ElectricBall::OnTrigger(const Contact& contact) {
 
 void ElectricBall::OnDisable() {
   FreezingShot::OnDisable();
-  if (HasImpact()) GetWorld().Use<ObjectPool>().Despawn(*impact);
+  DespawnCarried(impact, GetObject());
 }
 
 }  // namespace yard

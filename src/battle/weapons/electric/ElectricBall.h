@@ -15,7 +15,6 @@ class ElectricBall final : public FreezingShot {
  private:
   void OnTrigger(const Contact& contact) override;
   void OnDisable() override;
-  bool HasImpact() const { return impact && impact->Parent() == &GetObject(); }
 
   const Template* explosionTemplate = nullptr;
   const Template* hitBoxDamage = nullptr;

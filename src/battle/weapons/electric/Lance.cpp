@@ -11,12 +11,9 @@ class Lance final : public Weapon {
   void DoActiveSkill() override {
     PlaySound(SoundName::PowerLance);
     BeginSkill(kCooldown);
-    const auto handOwnerOn = [this](Object& ball) {
-      ball.Require<ElectricBall>().baseCharacterDirection = baseCharacterDirection;
-    };
-    Shot shot = ShotFromHere(powerDirection * kBallImpulse);
-    shot.setUp = handOwnerOn;
-    Spawn(*ballElectricTemplate, shot);
+    const Shot shot = ShotFromHere(powerDirection * kBallImpulse);
+    auto& ball = Spawn(*ballElectricTemplate, shot)->Require<ElectricBall>();
+    ball.baseCharacterDirection = baseCharacterDirection;
   }
 
  private:

@@ -4,7 +4,6 @@
 #include "battle/fighter/BaseCharacterDirection.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/views/SpriteView.h"
-#include "engine/scene/ObjectPool.h"
 
 namespace yard {
 
@@ -21,10 +20,7 @@ void DragonMove::OnEnable() {
       SpawnFor(*baseCharacterDirection, *hitboxDamage, {.damage = damage, .parent = &GetObject()});
 }
 
-void DragonMove::OnDisable() {
-  if (hitBox) GetWorld().Use<ObjectPool>().Despawn(*hitBox);
-  hitBox = nullptr;
-}
+void DragonMove::OnDisable() { DespawnCarried(hitBox, GetObject()); }
 
 void DragonMove::OnStep() {
   int step = ++age;

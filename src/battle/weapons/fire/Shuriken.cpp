@@ -34,10 +34,8 @@ class Shuriken final : public FieryWeapon {
     PlaySound(SoundName::PowerShuriken);
     Shot shot = ShotFromHere(powerDirection * kStarImpulse, SkillDamage());
     shot.rotation += 180;
-    if (const Handle<Object> star = Spawn(*bulletTemplate, shot)) {
-      const int torque = GetRandom().Range(-kMostTorque, kMostTorque);
-      star->Require<Body>().AddTorque(static_cast<float>(torque));
-    }
+    auto& star = Spawn(*bulletTemplate, shot)->Require<Body>();
+    star.AddTorque(static_cast<float>(GetRandom().Range(-kMostTorque, kMostTorque)));
     ++number;
   }
 

@@ -2,7 +2,7 @@
 #include "battle/weapons/magic/Meteor.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/views/SpriteView.h"
-#include "engine/scene/ObjectPool.h"
+#include "engine/scene/World.h"
 
 namespace yard {
 
@@ -58,7 +58,7 @@ class PowerGauntlet final : public Weapon {
     Weapon::OnDisable();
     EndDeviation();
     if (meteor) meteor->enable = false;
-    if (shield && shield->Parent() == &GetObject()) GetWorld().Use<ObjectPool>().Despawn(*shield);
+    DespawnCarried(shield, GetObject());
   }
 
   void OnStep() override {

@@ -1,6 +1,6 @@
 #include "battle/Sides.h"
+#include "battle/damage/Spawning.h"
 #include "battle/props/Lifetimes.h"
-#include "battle/weapons/ranged/Burst.h"
 #include "core/sound/AudioClipManager.h"
 #include "engine/content/ComponentType.h"
 #include "engine/physics/Contact.h"

@@ -40,8 +40,7 @@ class Shield final : public ReturningWeapon {
 
   void OnStep() override {
     CountStep();
-    direction = RawAim().Normalized();
-    if (!direction.IsZero() && timeCooldown < kChargeEnds) powerDirection = direction;
+    ReadAim(timeCooldown >= kChargeEnds);
     DetectReleaseWhenReady();
     if (FireInMidStep()) return;
 

@@ -1,5 +1,5 @@
 #include "battle/Countdown.h"
-#include "battle/weapons/ranged/Burst.h"
+#include "battle/damage/Spawning.h"
 #include "engine/content/ComponentType.h"
 #include "engine/physics/Contact.h"
 #include "engine/scene/ObjectPool.h"

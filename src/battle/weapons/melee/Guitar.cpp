@@ -21,13 +21,11 @@ class Guitar final : public Weapon {
       PlaySound(SoundName::PowerGuitar3);
       RaiseLaserBlock();
     }
-    statePower = GetRandom().Range(0, kPowers);
+    statePower = GetRandom().Range(0, kPowerCount);
   }
 
  private:
-  static constexpr int kFirstUltimate = 1;
-  static constexpr int kSecondUltimate = 2;
-  static constexpr int kPowers = 3;
+  enum Power { kLaserBlock, kFirstUltimate, kSecondUltimate, kPowerCount };
 
   static constexpr int kCooldown = 150;
   /// The laser block follows the guitar until the cool-down is down to this.
@@ -61,7 +59,7 @@ class Guitar final : public Weapon {
   const Template* ultimateSecond = nullptr;
   const Template* ultimateThird = nullptr;
   /// The power of the next use.
-  int statePower = 0;
+  int statePower = kLaserBlock;
   YARD_FIELDS(Guitar, Weapon, ultimateFirst, ultimateSecond, ultimateThird, statePower)
 
   int countLaserBlock = 0;

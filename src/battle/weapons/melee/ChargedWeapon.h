@@ -34,7 +34,8 @@ class ChargedWeapon : public Weapon {
  private:
   void OnStep() final;
   void OnDisable() final;
-  void Charge();
+  /// One tick of the timer that fills the meter.
+  void InvokeForce();
   void FollowAim();
   void EndSkill();
 

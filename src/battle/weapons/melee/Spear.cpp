@@ -28,8 +28,7 @@ class Spear final : public Weapon {
   void OnStep() override {
     CountStep();
     PullTowardsAim();
-    direction = RawAim().Normalized();
-    if (!direction.IsZero() && timeCooldown < kAimFreedBelow) powerDirection = direction;
+    ReadAim(timeCooldown >= kAimFreedBelow);
     DetectReleaseWhenReady();
     if (FireInMidStep()) return;
 

@@ -1,4 +1,4 @@
-#include "battle/weapons/ChargedWeapon.h"
+#include "battle/weapons/melee/ChargedWeapon.h"
 #include "engine/content/ComponentType.h"
 
 namespace yard {

@@ -1,4 +1,4 @@
-#include "battle/weapons/ChargedWeapon.h"
+#include "battle/weapons/melee/ChargedWeapon.h"
 
 namespace yard {
 namespace {
@@ -16,7 +16,7 @@ constexpr float kPower = 2;
 }  // namespace
 
 void ChargedWeapon::OnStart() {
-  Repeat(kFirstChargeSeconds, kChargeSeconds, [this] { Charge(); });
+  Repeat(kFirstChargeSeconds, kChargeSeconds, [this] { InvokeForce(); });
   Weapon::OnStart();
 }
 
@@ -28,7 +28,7 @@ void ChargedWeapon::OnDisable() {
   }
 }
 
-void ChargedWeapon::Charge() { meter = meter > kFull ? meter - kCharge : kFull; }
+void ChargedWeapon::InvokeForce() { meter = meter > kFull ? meter - kCharge : kFull; }
 
 void ChargedWeapon::OnStep() {
   leftLeg->weaponMove = rightLeg->weaponMove = powerDirection;
