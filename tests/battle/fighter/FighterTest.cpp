@@ -1,3 +1,4 @@
+#include "battle/fighter/EnemyAI.h"
 #include "battle/fighter/PetController.h"
 #include "battle/fighter/ShieldAbility.h"
 #include "battle/fighter/Tactics.h"
@@ -118,6 +119,20 @@ TEST_F(FighterTest, OnlyARealWingHealsAndNeverPastFull) {
   arena->session.Wait(10);
   EXPECT_EQ(Left().Health().currentHealth, 100);
   EXPECT_EQ(Right().Health().currentHealth, 85);
+}
+
+TEST_F(FighterTest, AnEnemyAIPlansAtTheComputersLevelAndSteersNobody) {
+  BeginStandOff({.level = 8});
+  auto& planner = Right().Controller().GetObject().Add<EnemyAI>();
+  Steps(1);
+  int shots = 0;
+  for (int decision = 0; decision < 100; ++decision) {
+    planner.UpdateAI();
+    shots += planner.plan.firesSkill ? 1 : 0;
+    Steps(1);
+    ASSERT_TRUE(Right().Controller().direction.IsZero());
+  }
+  EXPECT_GT(shots, 30) << "about 48 at this level, and hardly any at the first";
 }
 
 TEST(TacticsTest, HigherLevelsChaseFireAndShieldMore) {
