@@ -46,6 +46,23 @@ class MatchScreensTest : public ScreenTest {
   }
 };
 
+// The versus panel would cover the pause window, and wait for ever for time to go on.
+TEST_F(MatchScreensTest, APauseInTheLastFrameBeforeTheVersusPanelHoldsItBack) {
+  StartAtHome(session);
+  Begin(ModePlay::StoryMode);
+  Settle();
+  BattleManager::Instance().CheckEndGame();
+  session.Wait(2 - Session::kFrameSeconds);
+  ASSERT_FALSE(IsShown(ScreenIds::VSPanel));
+  hands.SetKey("Escape", true);
+  session.Frame();
+  EXPECT_TRUE(IsShown(ScreenIds::PauseWindow));
+  EXPECT_FALSE(IsShown(ScreenIds::VSPanel));
+
+  Tap("PauseWindow/Resume");
+  EXPECT_TRUE(IsShown(ScreenIds::VSPanel));
+}
+
 TEST_F(MatchScreensTest, TheKeysAttackAndJumpOnlyWhileTheFighterCan) {
   session.GetPreferences().SetInt(NameConstants::HandSetting, 1);
   StartAtHome(session);

@@ -42,11 +42,17 @@ void World::Frame(double realSeconds) {
   time.realFrameTime = static_cast<float>(realSeconds);
   time.realNow += realSeconds;
   time.frameTime = static_cast<float>(scaledSeconds);
+  const double before = time.now;
   time.now += scaledSeconds;
 
   if (requestedScene) SwitchScene();
   StartNewcomers();
   RunSystems(&System::OnInput);
+  // A pause holds from its own frame on: nothing that was about to come due may happen over it.
+  if (time.scale == 0 || time.isHeld) {
+    time.now = before;
+    time.frameTime = 0;
+  }
 
   // Input or a contact may stop time in the middle of the frame.
   unsteppedTime += scaledSeconds;
