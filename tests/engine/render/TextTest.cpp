@@ -66,6 +66,14 @@ TEST(TextTest, WrapsEvenWithoutSpacesAndReportsWhatDoesNotFit) {
   EXPECT_LE(cut.size.x, 121);
 }
 
+TEST(TextTest, KoreanBreaksOnlyBetweenWords) {
+  const TextStyle wrapping{.size = 20, .wrap = true};
+  const float word = Made("라운드로", wrapping).Metrics().size.x;
+  const TextMetrics metrics = Made("라운드로 이어져요", wrapping, {word * 1.7f, 0}).Metrics();
+  EXPECT_FALSE(metrics.overflows);
+  EXPECT_LT(metrics.size.x, word * 1.2f);
+}
+
 TEST(TextTest, ShrinksNoFurtherThanItMustOrMay) {
   const TextStyle style{.size = 40, .minSize = 18};
   const float width = Made("Champions", style).Metrics().size.x;

@@ -101,6 +101,8 @@ LayoutPointer NewLayout(std::string_view language) {
   return layout;
 }
 
+std::string CyrillicFamily() { return fmt::format("{} JP", kFaces[2].family); }
+
 float Thickening(PangoFont* font) {
   FcChar8* file = nullptr;
   FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(font)), FC_FILE, 0, &file);

@@ -15,6 +15,20 @@ std::string ValidUtf8(const std::string& text) {
   return valid.get();
 }
 
+/// Gives each stretch of `text` that is in `script` a copy of `attribute`, which it then frees.
+void MarkScript(const std::string& text, GUnicodeScript script, PangoAttribute* attribute,
+                PangoAttrList* attributes) {
+  const char* const begin = text.c_str();
+  for (const char* at = begin; *at != '\0'; at = g_utf8_next_char(at)) {
+    if (g_unichar_get_script(g_utf8_get_char(at)) != script) continue;
+    attribute->start_index = static_cast<guint>(at - begin);
+    attribute->end_index = static_cast<guint>(g_utf8_next_char(at) - begin);
+    // Joins it to the one before.
+    pango_attr_list_change(attributes, pango_attribute_copy(attribute));
+  }
+  pango_attribute_destroy(attribute);
+}
+
 /// Spaces the letters, and has Pango start a new run of glyphs wherever the colour changes.
 void SetAttributes(PangoLayout* layout, const ColorSpans& content) {
   PangoAttrList* attributes = pango_attr_list_new();
@@ -26,6 +40,11 @@ void SetAttributes(PangoLayout* layout, const ColorSpans& content) {
     mark->start_index = static_cast<guint>(content.spans[i].start);
     pango_attr_list_change(attributes, mark);
   }
+  MarkScript(content.plain, G_UNICODE_SCRIPT_CYRILLIC,
+             pango_attr_family_new(CyrillicFamily().c_str()), attributes);
+  // Korean has spaces between its words, but Pango would break after any syllable.
+  MarkScript(content.plain, G_UNICODE_SCRIPT_HANGUL, pango_attr_allow_breaks_new(FALSE),
+             attributes);
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
 }
