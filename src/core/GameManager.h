@@ -4,7 +4,7 @@
 #include "core/SingletonMonoDontDestroy.h"
 #include "core/profile/UserData.h"
 #include "data/ConfigTables.h"
-#include "engine/platform/SystemLanguage.h"
+#include "localization/Language.h"
 
 namespace yard {
 
@@ -13,14 +13,6 @@ class TimeManager;
 
 /// Each names a template under "Scenes/".
 BOOST_DEFINE_ENUM_CLASS(SceneName, LoadingScene, Home, Gameplay)
-
-/// One language that the game is translated into.
-struct Language {
-  std::string prefix;
-  /// In that language.
-  std::string name;
-  SystemLanguage systemLanguage = SystemLanguage::English;
-};
 
 /// The state of the game that outlives its scenes: the profile and the tables, and every operation
 /// on them. An operation that changes the profile saves it, unless it says otherwise.

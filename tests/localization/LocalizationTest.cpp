@@ -27,7 +27,9 @@ class LocalizationTest : public testing::Test {
     Bake();
   }
 
-  void Bake() const { BakeTexts(folder.Path() / "assets", folder.Path() / "content"); }
+  void Bake(const std::vector<Language>& required = {}) const {
+    BakeTexts(folder.Path() / "assets", folder.Path() / "content", required);
+  }
 
   TemporaryFolder folder;
   Resources resources{(folder.Path() / "content").string()};
@@ -107,6 +109,11 @@ TEST_F(LocalizationTest, BakingRefusesAFaultyTranslationAndWritesNothing) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "content/texts/Localization/de"));
   EXPECT_EQ(Localized("play"), "Play");
+}
+
+TEST_F(LocalizationTest, BakingRefusesASupportedLanguageWithoutTexts) {
+  EXPECT_THAT([&] { Bake(SupportedLanguages()); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("vi.csv: is missing")));
 }
 
 TEST(CultureInfo, CaseAndNumbersFollowTheCulture) {

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     yard::BakeSounds(assets, content);
     yard::CopyJson(assets, content);
     yard::CheckSkeletons(content);
-    yard::BakeTexts(assets, content);
+    yard::BakeTexts(assets, content, yard::SupportedLanguages());
     yard::BakeTables(assets, content);
     yard::CheckTemplates(content);
     return EXIT_SUCCESS;

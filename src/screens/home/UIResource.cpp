@@ -18,6 +18,8 @@ void UIResource::OnStart() {
   iconMoney->sprite = spriteMoney.at(static_cast<size_t>(moneyType));
   const EventID change = moneyType == MoneyType::Gold ? EventID::ChangeGold : EventID::ChangeGem;
   RegisterListener(*this, change, [this] { ChangeNumber(); });
+  // For the decimal separator.
+  RegisterListener(*this, EventID::ChangeLanguage, [this] { ChangeNumber(); });
 }
 
 int64_t UIResource::Amount() const {

@@ -20,8 +20,13 @@ CultureInfo CultureOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-void BakeTexts(const std::filesystem::path& assets, const std::filesystem::path& content) {
+void BakeTexts(const std::filesystem::path& assets, const std::filesystem::path& content,
+               const std::vector<Language>& languages) {
   if (!std::filesystem::exists(assets / "texts")) return;
+  for (const Language& language : languages) {
+    const std::filesystem::path file = assets / "texts" / (language.prefix + ".csv");
+    if (!exists(file)) throw std::runtime_error(file.string() + ": is missing");
+  }
   const TextSource english = TextSource::English(assets);
   FolderFiles files;
   for (const auto& entry : std::filesystem::directory_iterator(assets / "texts")) {

@@ -20,6 +20,10 @@ const Shot kDaily("daily", "the login calendar through a week", [](Gallery& gall
   UIController::Instance().ShowRewardDailyLogin();
   gallery.Take("daily-item-day");
 
+  Profile().claimSevenDay = {1, 1, 1, 0, 1, 0, 0};
+  UIController::Instance().ShowRewardDailyLogin();
+  gallery.Take("daily-missed-day");
+
   Profile().countDaysLogin = 7;
   Profile().claimSevenDay = {1, 1, 1, 1, 1, 1, 1};
   Profile().isClaimAdsLogin = true;

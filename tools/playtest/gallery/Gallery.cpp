@@ -14,7 +14,7 @@ Gallery::Gallery(const Options& options, uint64_t seed, Faults& faults)
 
 void Gallery::Take(std::string_view name, double seconds) {
   session.Wait(seconds);
-  session.TakePicture().SavePng(folder / fmt::format("{}.png", name));
+  if (!folder.empty()) session.TakePicture().SavePng(folder / fmt::format("{}.png", name));
 
   const LabelFaults found = LabelFaults::Find(session.GetWorld());
   faults.missingGlyphs.insert(found.missingGlyphs.begin(), found.missingGlyphs.end());

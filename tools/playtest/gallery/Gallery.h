@@ -19,6 +19,7 @@ namespace yard {
 class Gallery {
  public:
   struct Options {
+    /// With none, labels are only measured and nothing is drawn.
     std::filesystem::path folder;
     SystemLanguage language = SystemLanguage::English;
     Vec2 size{1280, 720};

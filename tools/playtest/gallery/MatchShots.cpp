@@ -68,8 +68,14 @@ const Shot kFight("fight", "the fight's display, and the windows over it", [](Ga
   BattleManager::Instance().FinishRound(false);
   gallery.Take("hud-two-players", 0.8);
   gallery.session.Wait(0.5);
+  BeginRound(gallery, ModePlay::TwoPlayer);
+  BattleManager::Instance().FinishRound(true);
+  gallery.Take("blue-wins", 0.8);
+  gallery.session.Wait(0.5);
   BeginRound(gallery, ModePlay::Survival);
   gallery.Take("hud-survival");
+  router.ShowEndGameWindow({.isWin = true});
+  gallery.Take("survival-over", 2.5);
 });
 
 const Shot kMatchEnd("match-end", "the revive offer and the results", [](Gallery& gallery) {
@@ -77,7 +83,8 @@ const Shot kMatchEnd("match-end", "the revive offer and the results", [](Gallery
   BeginRound(gallery, ModePlay::StoryMode);
   DataSceneManager::Instance().numberEnemyWin = 1;
   BattleManager::Instance().FinishRound(false);
-  gallery.Take("revive", 4.8);
+  gallery.Take("round-lost", 0.8);
+  gallery.Take("revive", 4);
   gallery.hands.Tap("NoThanks");
   gallery.Take("match-lost", 2.5);
   gallery.hands.Tap("EndGameWindow/Next");

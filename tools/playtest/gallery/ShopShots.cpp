@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "screens/router/UIController.h"
+#include "screens/shop/PackGrants.h"
 
 namespace yard {
 namespace {
@@ -55,6 +56,11 @@ const Shot kShop("shop", "the shop from end to end, and the sale offer", [](Gall
   gallery.Take("sale-offer", 2);
   gallery.hands.Tap("pack_whole_yard/Buy");
   gallery.Take("sale-offer-taken");
+  for (const PackShopData& pack : game.configShop.packShopDatas) {
+    if (pack.packSpecial == PackSpecial::None) continue;
+    BuyPack(pack);
+    gallery.Take("shop-" + pack.name, 0.1);
+  }
 });
 
 }  // namespace
