@@ -59,7 +59,13 @@ void Arena::Steps(int count) {
 }
 
 // The round asks for this before it chooses its map.
-void Arena::ShowBattlePanel() { BattleManager::Instance().debugMapId = setup.map; }
+void Arena::ShowBattlePanel() {
+  BattleManager& battle = BattleManager::Instance();
+  if (setup.map < 0 || std::cmp_greater_equal(setup.map, battle.MapCount())) {
+    throw PlaytestFailure("the maps are numbered from 0 to {}", battle.MapCount() - 1);
+  }
+  battle.debugMapId = setup.map;
+}
 
 void Arena::Note(const char* operation) { requests.push_back({operation, GetWorld().Time().now}); }
 
