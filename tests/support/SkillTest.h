@@ -44,9 +44,11 @@ class SkillTest : public ArenaTest {
 
   Object* Active(std::string_view name) {
     Object* found = nullptr;
-    GetWorld().ForEachActive<Component>([&](const Component& component) {
-      if (component.GetObject().name == name) found = &component.GetObject();
-    });
+    for (Object* root : GetWorld().Roots()) {
+      root->ForEachInTree([&](Object& object) {
+        if (object.IsActive() && object.name == name) found = &object;
+      });
+    }
     return found;
   }
 

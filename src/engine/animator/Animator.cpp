@@ -14,7 +14,7 @@ void Animator::Play(std::string_view state) {
   }
   LetGo();
   currentName = state;
-  animated = Bind(next);
+  Bind(next, animated);
   playing = &next;
   elapsed = 0;
   Show();
@@ -42,7 +42,11 @@ void Animator::Show() {
 
 void Animator::LetGo() {
   playing = nullptr;
-  for (const AnimatedObject& one : std::exchange(animated, {})) one.PutBack();
+  // Set aside, as putting an object back may lead to another state.
+  std::vector<AnimatedObject> held = std::exchange(animated, {});
+  for (const AnimatedObject& one : held) one.PutBack();
+  held.clear();
+  if (animated.empty()) animated = std::move(held);  // For its capacity.
 }
 
 const AnimatorState& Animator::Find(std::string_view state) const {
@@ -52,14 +56,14 @@ const AnimatorState& Animator::Find(std::string_view state) const {
   return found->second;
 }
 
-std::vector<AnimatedObject> Animator::Bind(const AnimatorState& state) const {
-  std::vector<AnimatedObject> bound{{GetObject(), state}};
+void Animator::Bind(const AnimatorState& state, std::vector<AnimatedObject>& bound) const {
+  bound.clear();
+  bound.emplace_back(GetObject(), state);
   for (const auto& [path, track] : state.tracks) {
     Object* target = GetObject().Find(path);
     if (!target) throw ContentError("no object \"{}\"", path);
     bound.emplace_back(*target, track);
   }
-  return bound;
 }
 
 void Animator::CheckContent() const {
@@ -73,7 +77,8 @@ void Animator::CheckState(const AnimatorState& state) const {
   state.Check(state);
   for (const auto& named : state.tracks) At(named.first, [&] { named.second.Check(state); });
   Find(state.then);
-  Bind(state);
+  std::vector<AnimatedObject> bound;
+  Bind(state, bound);
 }
 
 }  // namespace yard

@@ -43,7 +43,7 @@ class Animator : public Component, public AnimatorState {
   void OnFrame() override;
 
   const AnimatorState& Find(std::string_view state) const;
-  std::vector<AnimatedObject> Bind(const AnimatorState& state) const;
+  void Bind(const AnimatorState& state, std::vector<AnimatedObject>& bound) const;
   void CheckState(const AnimatorState& state) const;
   void Show();
   void LetGo();

@@ -2,6 +2,12 @@
 
 namespace yard {
 
+ContactQueue::ContactQueue() {
+  constexpr size_t kBusyStep = 256;
+  events.reserve(kBusyStep);
+  delivering.reserve(kBusyStep);
+}
+
 ContactQueue::Event& ContactQueue::Queue(b2Contact& contact) {
   return events.emplace_back(
       Event{.a = ColliderOf(*contact.GetFixtureA()), .b = ColliderOf(*contact.GetFixtureB())});

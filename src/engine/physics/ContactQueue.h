@@ -10,6 +10,8 @@ namespace yard {
 /// Box2D is locked inside its callbacks, so contacts wait here until the step is over.
 class ContactQueue final : public b2ContactListener {
  public:
+  ContactQueue();
+
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 

@@ -130,23 +130,28 @@ void Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers,
 }
 
 std::optional<Vec2> Physics::CastRay(Vec2 from, Vec2 to, LayerMask layers) {
-  struct Ray final : b2RayCastCallback {
+  // Box2D's own cast would test every shape on the way before asking whether it is wanted.
+  struct Ray final : b2QueryCallback {
+    b2RayCastInput line;
     LayerMask layers;
     std::optional<Vec2> nearest;
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& /*normal*/,
-                        float fraction) override {
-      constexpr float kIgnore = -1;
-      if (fixture->IsSensor() || !layers.Contains(LayerOf(*fixture))) return kIgnore;
-      nearest = FromNative(point);
-      return fraction;
+    bool ReportFixture(b2Fixture* fixture) override {
+      b2RayCastOutput hit{};
+      if (!fixture->IsSensor() && layers.Contains(LayerOf(*fixture)) &&
+          fixture->RayCast(&hit, line, 0)) {
+        line.maxFraction = hit.fraction;
+        nearest = FromNative((1 - hit.fraction) * line.p1 + hit.fraction * line.p2);
+      }
+      return true;
     }
   } ray;
 
   if ((to - from).IsZero()) return std::nullopt;
   PrepareQuery();
+  ray.line = {ToNative(from), ToNative(to), 1};
   ray.layers = layers;
-  solver->world.RayCast(&ray, ToNative(from), ToNative(to));
+  solver->world.QueryAABB(&ray, {b2Min(ray.line.p1, ray.line.p2), b2Max(ray.line.p1, ray.line.p2)});
   return ray.nearest;
 }
 

@@ -4,6 +4,14 @@
 #include "engine/render/Painter.h"
 
 namespace yard {
+namespace {
+
+size_t MostAlive(const ParticleStyle& style) {
+  const int streamed = static_cast<int>(std::ceil(style.rate * style.lifetime.y)) + 1;
+  return std::clamp(style.burst + streamed, 0, style.maxParticles);
+}
+
+}  // namespace
 
 void Particles::Restart(uint64_t seed) {
   particles.clear();
@@ -30,6 +38,7 @@ void Particles::Advance(const ParticleStyle& style, const Affine& emitter, float
   if (emitting) {
     if (!hasBurst) {
       hasBurst = true;
+      particles.reserve(MostAlive(style));
       lastOrigin = origin;
       // Each in its own slice of the cone, or a small burst would be lopsided.
       for (int i = 0; i < style.burst; ++i) {

@@ -8,7 +8,7 @@
 
 #include "engine/base/Affine.h"
 #include "engine/base/FunctionRef.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Layer.h"
 
 namespace yard {
@@ -79,7 +79,7 @@ class Object final : public Tracked {
   template <class T>
   T* Get() const {
     for (const auto& component : components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -112,7 +112,7 @@ class Object final : public Tracked {
   void ForEach(const Visitor& visit) {
     ForEachInTree([&](Object& object) {
       for (const auto& component : object.components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) visit(*found);
+        if (auto* found = ComponentCast<T>(*component)) visit(*found);
       }
     });
   }

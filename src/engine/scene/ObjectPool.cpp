@@ -2,6 +2,9 @@
 
 namespace yard {
 
+/// Room for this many of a template is made at once, rather than as they come back.
+constexpr size_t kUsualIdle = 32;
+
 /// Marks an object as the pool's, and remembers how its template posed it.
 class ObjectPool::Pooled : public Component {
  public:
@@ -42,6 +45,7 @@ Handle<Object> ObjectPool::Take(const Template& source, Object* parent, SetUp pl
   std::vector<Handle<Pooled>>& waiting = idle[&source];
   while (!waiting.empty() && !waiting.back()) waiting.pop_back();
   if (waiting.empty()) {
+    waiting.reserve(kUsualIdle);
     return world.Instantiate(source, parent, [&](Object& object) {
       object.Add<Pooled>([&](Pooled& pooled) {
         pooled.source = &source;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -26,6 +27,10 @@ class [[nodiscard]] Routine {
   struct promise_type {
     Wait wait;
     std::exception_ptr error;
+
+    /// From a pool, as a fight starts routines all the time.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size);
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

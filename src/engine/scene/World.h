@@ -123,7 +123,7 @@ class World {
   static void VisitActive(const Object& object, const Visitor& visit) {
     if (!object.IsActive()) return;
     for (const auto& component : object.Components()) {
-      if (auto* found = dynamic_cast<T*>(component.get())) visit(*found);
+      if (auto* found = ComponentCast<T>(*component)) visit(*found);
     }
     for (const Object* child : object.Children()) VisitActive<T>(*child, visit);
   }

@@ -49,7 +49,7 @@ void ForEachElement(const Object& object, const Visitor& visit) {
   for (size_t i = 0; i < object.Components().size(); ++i) {
     Component& component = *object.Components()[i];
     if (!component.IsRunning()) continue;
-    if (auto* element = dynamic_cast<UiElement*>(&component)) visit(*element);
+    if (auto* element = ComponentCast<UiElement>(component)) visit(*element);
   }
 }
 

@@ -8,10 +8,13 @@ YARD_COMPONENT(TrailView)
 
 /// Units. Shorter pieces point every way and would crumple the ribbon.
 constexpr float kShortestPiece = 0.05f;
+/// One for each frame.
+constexpr float kMarksPerSecond = 60;
 
 void TrailView::OnEnable() {
   Drawable::OnEnable();
   Clear();
+  marks.reserve(static_cast<size_t>(std::max(seconds, 0.0f) * kMarksPerSecond) + 1);
 }
 
 void TrailView::OnLateFrame() {
