@@ -58,6 +58,8 @@ Window::Video::Video(bool isOffscreen) {
   // Naming a driver would otherwise turn batching off.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
+  // Nothing uses a depth buffer, and without one llvmpipe skips what an opaque picture covers.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // Otherwise an input method would take the keys that steer.
   SDL_StopTextInput();
 }

@@ -1,16 +1,35 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/render/Picture.h"
 
-// An atlas page on disk: its width and height, then its pixels packed with Zstandard. That unpacks
-// several times faster than a PNG, so a page can be loaded in the frame that first needs it.
+// An atlas page on disk: its width and height, then bands of rows, each packed with Zstandard. That
+// unpacks several times faster than a PNG, so a page can be loaded in the frame that first needs
+// it, and band by band even a backdrop takes hardly any memory on its way into a texture.
 
 namespace yard {
 
-/// Both throw on failure.
+/// Throws on failure.
 void WritePage(const std::filesystem::path& file, const Picture& page);
-Picture ReadPage(const std::filesystem::path& file);
+
+/// Reads a page from the top down. Throws when it is missing or damaged.
+class PageReader {
+ public:
+  explicit PageReader(const std::filesystem::path& file);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  /// The next few rows, across the whole width.
+  Picture NextBand();
+
+ private:
+  std::filesystem::path file;
+  std::ifstream stream;
+  int width = 0;
+  int height = 0;
+  int rowsRead = 0;
+};
 
 }  // namespace yard

@@ -35,7 +35,7 @@ void Painter::BeginFrame() {
   view = {};
   clips.assign(1, {{}, frameSize});
   batch->Begin(frameSize.y);
-  textures->NextFrame();
+  textures->NextFrame(frameSize);
 
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);

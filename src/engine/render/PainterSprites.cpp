@@ -1,7 +1,6 @@
 #include <array>
 
 #include "engine/render/Batch.h"
-#include "engine/render/PageFile.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -9,7 +8,6 @@
 namespace yard {
 namespace {
 
-constexpr int kPageKeepFrames = 900;
 /// Pixels from which drawing without blending is worth the break in the batch.
 constexpr float kLargeArea = 128 * 128;
 /// More tiles than this are too small to see, and would only stall the frame.
@@ -51,6 +49,7 @@ struct Painter::Stamp {
   }
 
   Batch& batch;
+  SDL_Texture* page;
   Affine toPixels;
   Rect uv;
   SDL_Color color;
@@ -60,14 +59,13 @@ Painter::Stamp Painter::Prepare(const Sprite& sprite, const Affine& toPixels, Ve
                                 const Paint& paint) {
   const Vec2 density{toPixels.xAxis.Length() * stretch.x, toPixels.yAxis.Length() * stretch.y};
   const Sprite::Level& level = sprite.LevelFor(std::max(density.x, density.y));
-  const auto& page = textures->Get(level.pageKey, paint.grey, kPageKeepFrames,
-                                   [&] { return TextureCache::Source{ReadPage(level.page)}; });
+  SDL_Texture* page = textures->GetPage(level, paint.grey).texture.get();
 
   const SDL_Color color = Batch::Shade(paint);
   const Vec2 pixels = sprite.bounds.Size() * density;
   const bool large = sprite.tile || pixels.x * pixels.y > kLargeArea;
-  batch->Use(page.texture.get(), sprite.opaque && large && color.a == SDL_ALPHA_OPAQUE);
-  return {*batch, toPixels, level.uv, color};
+  batch->Use(page, sprite.opaque && large && color.a == SDL_ALPHA_OPAQUE);
+  return {*batch, page, toPixels, level.uv, color};
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint) {
@@ -94,13 +92,25 @@ void Painter::DrawPart(const Sprite& sprite, const Affine& at, const Rect& area,
   const Cuts y(area.min.y, area.max.y, sprite.bounds.Height(), border.bottom, border.top,
                borderScale);
   const Stamp stamp = Prepare(sprite, toPixels, {x.scale, y.scale}, paint);
+  const auto cell = [&](size_t column, size_t row) {
+    return Rect{{x.drawn[column], y.drawn[row]}, {x.drawn[column + 1], y.drawn[row + 1]}};
+  };
+  const auto add = [&](size_t column, size_t row) {
+    stamp.Add(cell(column, row),
+              {{x.source[column], y.source[row]}, {x.source[column + 1], y.source[row + 1]}}, crop);
+  };
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
-      stamp.Add({{x.drawn[column], y.drawn[row]}, {x.drawn[column + 1], y.drawn[row + 1]}},
-                {{x.source[column], y.source[row]}, {x.source[column + 1], y.source[row + 1]}},
-                crop);
+      if (row != 1 || column != 1) add(column, row);
     }
   }
+  // Unblended, the middle of a window saves drawing all that is behind it.
+  const Vec2 middle = toPixels.Around(cell(1, 1)).Size();
+  if (sprite.opaqueMiddle && middle.x * middle.y > kLargeArea &&
+      stamp.color.a == SDL_ALPHA_OPAQUE) {
+    batch->Use(stamp.page, true);
+  }
+  add(1, 1);
 }
 
 void Painter::DrawFilled(const Sprite& sprite, const Affine& at, const Rect& area, FillMode mode,

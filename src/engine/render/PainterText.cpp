@@ -10,8 +10,6 @@
 namespace yard {
 namespace {
 
-constexpr int kTextKeepFrames = 240;
-
 /// The lower left corner of the text's lines.
 Vec2 Place(const Text& text, const Rect& box) {
   const TextStyle& style = text.Style();
@@ -34,7 +32,7 @@ void Painter::DrawText(const Text& text, const Affine& at, const Rect& box, cons
   const float scale = text.RenderScale(std::max(toPixels.xAxis.Length(), toPixels.yAxis.Length()),
                                        view.yAxis.Length());
   const uint64_t key = MixedHash(text.key, std::bit_cast<uint32_t>(scale));
-  const auto& entry = textures->Get(key, paint.grey, kTextKeepFrames, [&] {
+  const auto& entry = textures->Get(key, paint.grey, [&] {
     TextureCache::Source source;
     source.picture = TextLayout(text).Render(scale, source.area);
     return source;

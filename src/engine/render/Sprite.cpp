@@ -21,9 +21,10 @@ struct SpriteIndex {
   std::array<float, 4> border{};
   bool tile = false;
   bool opaque = false;
+  bool opaqueMiddle = false;
   std::vector<LevelIndex> levels;
 };
-BOOST_DESCRIBE_STRUCT(SpriteIndex, (), (bounds, border, tile, opaque, levels))
+BOOST_DESCRIBE_STRUCT(SpriteIndex, (), (bounds, border, tile, opaque, opaqueMiddle, levels))
 
 }  // namespace
 
@@ -34,7 +35,8 @@ Sprite Sprite::Load(Resources& resources, std::string_view name) {
                 .bounds = index.bounds,
                 .border = {left, top, right, bottom},
                 .tile = index.tile,
-                .opaque = index.opaque};
+                .opaque = index.opaque,
+                .opaqueMiddle = index.opaqueMiddle};
 
   std::string folder = resources.FullPath(Resources::JsonFile(kFolder, name));
   folder.erase(folder.rfind('/') + 1);

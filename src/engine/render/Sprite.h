@@ -48,6 +48,7 @@ struct Sprite {
   Border border;
   bool tile = false;          ///< Repeats without a seam.
   bool opaque = false;        ///< Hides everything behind its bounds.
+  bool opaqueMiddle = false;  ///< Hides everything behind the part inside its border.
   std::vector<Level> levels;  ///< Sharpest first.
 };
 

@@ -5,46 +5,81 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/PageFile.h"
+
 namespace yard {
 namespace {
 
-constexpr int kFramesBetweenSweeps = 30;
+constexpr int kBytesPerPixel = 4;
+/// The budget, in textures as large as the frame.
+constexpr float kFramesOfTexture = 5;
 
-TextureCache::Entry Upload(SDL_Renderer* renderer, const TextureCache::Source& source) {
-  const Picture& picture = source.picture;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                        picture.Width(), picture.Height());
-  if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-  SDL_UpdateTexture(texture, nullptr, picture.Pixels().data(), picture.Width() * 4);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {{texture, SDL_DestroyTexture}, source.area, picture.Pixels().size_bytes()};
+void Upload(SDL_Texture* texture, Picture& rows, int top, bool grey) {
+  if (grey) rows.TurnGrey();
+  const SDL_Rect place{0, top, rows.Width(), rows.Height()};
+  SDL_UpdateTexture(texture, &place, rows.Pixels().data(), rows.Width() * kBytesPerPixel);
 }
 
 }  // namespace
 
-const TextureCache::Entry& TextureCache::Get(uint64_t key, bool grey, int keepFrames,
-                                             FunctionRef<Source()> make) {
+const TextureCache::Entry& TextureCache::Get(uint64_t key, bool grey, FunctionRef<Source()> make) {
+  return Use(key, grey, [&] {
+    Source source = make();
+    Entry entry = MakeBlank(source.picture.Width(), source.picture.Height());
+    entry.area = source.area;
+    Upload(entry.texture.get(), source.picture, 0, grey);
+    return entry;
+  });
+}
+
+const TextureCache::Entry& TextureCache::GetPage(const Sprite::Level& level, bool grey) {
+  return Use(level.pageKey, grey, [&] {
+    PageReader page(level.page);
+    Entry entry = MakeBlank(page.Width(), page.Height());
+    for (int top = 0; top < page.Height();) {
+      Picture band = page.NextBand();
+      Upload(entry.texture.get(), band, top, grey);
+      top += band.Height();
+    }
+    return entry;
+  });
+}
+
+void TextureCache::NextFrame(Vec2 frameSize) {
+  ++frame;
+  budget = static_cast<size_t>(frameSize.x * frameSize.y * kFramesOfTexture) * kBytesPerPixel;
+}
+
+const TextureCache::Entry& TextureCache::Use(uint64_t key, bool grey, FunctionRef<Entry()> make) {
   if (grey) key = ~key;
   auto found = entries.find(key);
   if (found == entries.end()) {
-    Source source = make();
-    if (grey) source.picture.TurnGrey();
-    found = entries.emplace(key, Upload(renderer, source)).first;
+    found = entries.emplace(key, make()).first;
+    bytes += found->second.bytes;
   }
-  found->second.keptUntil = frame + keepFrames;
+  found->second.lastFrame = frame;
   return found->second;
 }
 
-void TextureCache::NextFrame() {
-  if (++frame % kFramesBetweenSweeps != 0) return;
-  std::erase_if(entries, [&](const auto& entry) { return entry.second.keptUntil < frame; });
+TextureCache::Entry TextureCache::MakeBlank(int width, int height) {
+  const size_t size = static_cast<size_t>(width) * height * kBytesPerPixel;
+  MakeRoom(size);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return {.texture = {texture, SDL_DestroyTexture}, .bytes = size};
 }
 
-size_t TextureCache::Bytes() const {
-  size_t bytes = 0;
-  for (const auto& entry : entries) bytes += entry.second.bytes;
-  return bytes;
+void TextureCache::MakeRoom(size_t wanted) {
+  const auto lastFrame = [](const auto& entry) { return entry.second.lastFrame; };
+  while (!entries.empty() && bytes + wanted > budget) {
+    const auto oldest = std::ranges::min_element(entries, {}, lastFrame);
+    // What the last frame showed is likely still to come in this one.
+    if (oldest->second.lastFrame >= frame - 1) return;
+    bytes -= oldest->second.bytes;
+    entries.erase(oldest);
+  }
 }
 
 }  // namespace yard

@@ -23,7 +23,9 @@ class BakeArtTest : public testing::Test {
   }
   void Bake() { BakeArt(assets.Path(), content.Path()); }
   Sprite Load(std::string_view name) { return Resources(content.Path()).Load<Sprite>(name); }
-  Color ColorOf(std::string_view name) { return ReadPage(Load(name).levels[0].page).At(0, 0); }
+  Color ColorOf(std::string_view name) {
+    return PageReader(Load(name).levels[0].page).NextBand().At(0, 0);
+  }
 
   TemporaryFolder assets;
   TemporaryFolder content;
@@ -53,10 +55,22 @@ TEST_F(BakeArtTest, RebakesOnlyWhatChangedAndDropsWhatIsGone) {
   EXPECT_TRUE(Load("Maps/Snow/box").opaque);
 }
 
+TEST_F(BakeArtTest, KnowsWhetherASlicedSpriteHidesWhatIsBehindItsMiddle) {
+  WriteSheet("Kit", R"(
+    <symbol id="panel" viewBox="0 0 40 40" data-border="10 10 10 10">
+      <rect width="40" height="40" rx="10"/></symbol>
+    <symbol id="ring" viewBox="0 0 40 40" data-border="10 10 10 10">
+      <path d="M0 0h40v40h-40zM28 28v2h2v-2z"/></symbol>)");
+  Bake();
+  EXPECT_FALSE(Load("Kit/panel").opaque);
+  EXPECT_TRUE(Load("Kit/panel").opaqueMiddle);
+  EXPECT_FALSE(Load("Kit/ring").opaqueMiddle);
+}
+
 TEST_F(BakeArtTest, SpreadsALargeSheetOverPagesWithoutOverlap) {
   std::string body = R"(<symbol id="0" viewBox="0 0 5000 10"/>)";
   for (int i = 1; i < 12; ++i) {
-    body += fmt::format(R"(<symbol id="{}" viewBox="0 0 {} {}"/>)", i, 60 + i * 25, 300 - i * 17);
+    body += fmt::format(R"(<symbol id="{}" viewBox="0 0 {} {}"/>)", i, 15 + i * 6, 75 - i * 4);
   }
   WriteSheet("Many", body);
   Bake();
@@ -67,7 +81,7 @@ TEST_F(BakeArtTest, SpreadsALargeSheetOverPagesWithoutOverlap) {
     const Rect place = Rect{level.uv.min, level.uv.min}.Including(level.uv.max);
     for (const Rect& other : taken[level.page]) EXPECT_TRUE(place.Intersection(other).IsEmpty());
     taken[level.page].push_back(place);
-    EXPECT_LE(ReadPage(level.page).Width(), i == 0 ? 4096 : 1024);
+    EXPECT_LE(PageReader(level.page).Width(), i == 0 ? 4096 : 256);
   }
   EXPECT_LT(taken.size(), 7u);
 }
@@ -93,7 +107,11 @@ TEST_F(BakeArtTest, ADamagedPageIsReported) {
   Bake();
   const std::string page = Load("Props/box").levels[0].page;
   std::filesystem::resize_file(page, std::filesystem::file_size(page) - 2);
-  EXPECT_THAT([&] { ReadPage(page); }, ThrowsMessage<std::exception>(HasSubstr("damaged")));
+  PageReader reader(page);
+  const auto readAll = [&] {
+    for (int rows = 0; rows < reader.Height();) rows += reader.NextBand().Height();
+  };
+  EXPECT_THAT(readAll, ThrowsMessage<std::exception>(HasSubstr("damaged")));
 }
 
 }  // namespace

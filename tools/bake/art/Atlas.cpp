@@ -7,7 +7,7 @@ namespace yard {
 namespace {
 
 /// Pages are loaded whole, so small ones keep both memory and the wait for a first use low.
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 256;
 constexpr int kRing = 1;
 
 struct Slot {

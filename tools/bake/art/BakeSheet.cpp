@@ -35,24 +35,32 @@ std::vector<Vec2> PixelSizes(const Symbol& symbol, const std::vector<float>& den
   return sizes;
 }
 
-bool IsOpaque(const Picture& picture) {
-  return std::all_of(picture.Pixels().begin(), picture.Pixels().end(),
-                     [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+/// Whether the picture of the symbol is opaque everywhere inside this border.
+bool IsOpaque(const Picture& picture, const Symbol& symbol, const Sprite::Border& border) {
+  const float density = static_cast<float>(picture.Width()) / symbol.viewBox.Width();
+  const auto pixels = [&](float units) { return static_cast<int>(units * density); };
+  for (int y = pixels(border.top); y < picture.Height() - pixels(border.bottom); ++y) {
+    for (int x = pixels(border.left); x < picture.Width() - pixels(border.right); ++x) {
+      if (picture.At(x, y).a < 1) return false;
+    }
+  }
+  return true;
 }
 
 std::string JsonOf(const Rect& rect) {
   return fmt::format("[{}, {}, {}, {}]", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
-void WriteIndex(const std::filesystem::path& folder, const Symbol& symbol, bool opaque,
+void WriteIndex(const std::filesystem::path& folder, const Symbol& symbol, const Picture& sharpest,
                 const std::vector<std::string>& levels) {
   const Rect& box = symbol.viewBox;
   const Sprite::Border& border = symbol.border;
   auto file = fmt::output_file((folder / (symbol.id + ".json")).string());
-  file.print(
-      R"({{"bounds": {}, "border": [{}, {}, {}, {}], "tile": {}, "opaque": {}, "levels": [{}]}})",
-      JsonOf({{box.min.x, -box.max.y}, {box.max.x, -box.min.y}}), border.left, border.top,
-      border.right, border.bottom, symbol.tile, opaque, fmt::join(levels, ", "));
+  file.print(R"({{"bounds": {}, "border": [{}, {}, {}, {}], "tile": {}, "opaque": {}, )"
+             R"("opaqueMiddle": {}, "levels": [{}]}})",
+             JsonOf({{box.min.x, -box.max.y}, {box.max.x, -box.min.y}}), border.left, border.top,
+             border.right, border.bottom, symbol.tile, IsOpaque(sharpest, symbol, {}),
+             IsOpaque(sharpest, symbol, border), fmt::join(levels, ", "));
   file.close();
 }
 
@@ -85,7 +93,7 @@ void BakeSheet(const Sheet& sheet, const std::filesystem::path& folder) {
   }
 
   for (size_t i = 0; i < symbols.size(); ++i) {
-    WriteIndex(folder, symbols[i], IsOpaque(picturesByLevel[0][i]), levelsBySymbol[i]);
+    WriteIndex(folder, symbols[i], picturesByLevel[0][i], levelsBySymbol[i]);
   }
 }
 
