@@ -74,7 +74,10 @@ void Application::Run(std::unique_ptr<Window> playersWindow) {
 
     Frame(pacer.BeginFrame(SteadySeconds()));
     if (isPaused || hasQuit) continue;
-    Draw();
+    PaintWorld();
+    // Screens that have left with the old scene would show as a black flash before the new one.
+    if (world.IsLoadingScene()) continue;
+    window->Present();
     std::this_thread::sleep_for(
         Duration(pacer.SecondsToWait(SteadySeconds(), world.Time().targetFrameRate)));
   }
