@@ -3,6 +3,7 @@
 #include "Fight.h"
 #include "Reference.h"
 #include "Timing.h"
+#include "core/DataSceneManager.h"
 #include "core/GameManager.h"
 #include "engine/application/Application.h"
 #include "playtest/harness/Arrival.h"
@@ -11,7 +12,7 @@
 namespace yard {
 namespace {
 
-const FightSetup kBusiestFight{.map = "Crypt", .left = 11, .right = 22};
+constexpr int kPowerGauntlet = 19;
 /// The fighters have met, and a screen has come in.
 constexpr double kSettlingSeconds = 4;
 
@@ -40,7 +41,7 @@ void MeasureFrames(benchmark::State& state, const char* counter, Session& sessio
 }
 
 void FightFrame(benchmark::State& state) {
-  Fight fight(kBusiestFight);
+  Fight fight({.map = "Ashpit", .left = kPowerGauntlet, .enemies = 20});
   fight.Play(kSettlingSeconds);
   MeasureFrames(state, "frameOverReference", fight.session, [&] { fight.Tend(); });
 }
@@ -48,14 +49,15 @@ void FightFrame(benchmark::State& state) {
 void MenuFrame(benchmark::State& state) {
   Session session;
   StartAtHome(session);
-  UIController::Instance().ShowLuckySpin();
+  DataSceneManager::Instance().SetEnemyRandom();
+  UIController::Instance().ShowVSPanel();
   session.Wait(kSettlingSeconds);
   MeasureFrames(state, "frameOverReference", session);
 }
 
 /// Up to the round's first picture. Each round is on a map drawn at random, as in play.
 void RoundLoad(benchmark::State& state) {
-  Fight fight(kBusiestFight);
+  Fight fight({.map = "Crypt", .left = kPowerGauntlet, .right = kPowerGauntlet});
   MeasureFrames(state, "loadOverReference", fight.session,
                 [] { GameManager::Instance().LoadScene(SceneName::Gameplay); });
 }

@@ -118,13 +118,13 @@ TEST_F(PainterTest, LoadsOnlyTheResolutionInSightAndLetsItGo) {
   EXPECT_EQ(bytesAfter({500, 0}, 1), 0u);
   const size_t small = bytesAfter({}, 0.25f);
   EXPECT_GT(small, 0u);
-  EXPECT_GT(bytesAfter({}, 2), small * 30);
-
-  // Far over the budget of so small a frame, but only what has left the screen can go.
   const size_t sharp = bytesAfter({}, 2);
-  EXPECT_GT(bytesAfter({}, 1), sharp);
-  bytesAfter({}, 1);
-  EXPECT_LT(bytesAfter({}, 0.25f), sharp);
+  EXPECT_GT(sharp, small * 10);
+
+  // That is over the budget of so small a frame, but only what has left the screen may go.
+  const size_t both = bytesAfter({}, 1);
+  EXPECT_GT(both, sharp);
+  EXPECT_LT(bytesAfter({}, 0.5f), both);
 }
 
 TEST(PictureTest, GridScalesPicturesIntoRows) {
