@@ -9,6 +9,7 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/animation/Tween.h"
 #include "engine/content/ComponentType.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -86,8 +87,7 @@ void BattlePanel::OnOpen() {
   holderSurvival->SetActive(mode == ModePlay::Survival);
   holder->SetActive(mode != ModePlay::Survival);
   rightJoystick->SetActive(mode == ModePlay::TwoPlayer);
-  titleWin->SetKey(mode == ModePlay::TwoPlayer ? "blue_wins" : "round_won");
-  titleLose->SetKey(mode == ModePlay::TwoPlayer ? "red_wins" : "round_lost");
+  DressBanners(mode == ModePlay::TwoPlayer);
   ShowFighters();
   ShowSurvivalCounters();
   ApplyHandSetting();
@@ -103,6 +103,15 @@ void BattlePanel::OnFrame() {
 // A banner that is left behind would still be there in the next match.
 void BattlePanel::OnDisable() {
   for (const auto& banner : {win, lose}) PutAway(*banner);
+}
+
+// Between two players, either banner is a winner's.
+void BattlePanel::DressBanners(bool hasTwoPlayers) {
+  titleWin->SetKey(hasTwoPlayers ? "blue_wins" : "round_won");
+  titleLose->SetKey(hasTwoPlayers ? "red_wins" : "round_lost");
+  clothWin->sprite = hasTwoPlayers ? bannerBlue : bannerWon;
+  clothLose->sprite = hasTwoPlayers ? bannerRed : bannerLost;
+  cheerRed->SetActive(hasTwoPlayers);
 }
 
 void BattlePanel::ShowFighters() {

@@ -9,6 +9,7 @@ class ButtonCooldown;
 class Image;
 class Label;
 class LocalizeHelper;
+struct Sprite;
 
 /// What lies over every fight: the score, the controls, and the banner that ends a round.
 class BattlePanel : public PanelScreen {
@@ -18,6 +19,7 @@ class BattlePanel : public PanelScreen {
   void OnFrame() override;
   void OnDisable() override;
 
+  void DressBanners(bool hasTwoPlayers);
   void ShowFighters();
   void ShowSurvivalCounters();
   void ShowRoundWins();
@@ -28,6 +30,13 @@ class BattlePanel : public PanelScreen {
   Handle<Object> lose;
   Handle<LocalizeHelper> titleWin;
   Handle<LocalizeHelper> titleLose;
+  Handle<Image> clothWin;
+  Handle<Image> clothLose;
+  Handle<Object> cheerRed;
+  const Sprite* bannerWon = nullptr;
+  const Sprite* bannerLost = nullptr;
+  const Sprite* bannerBlue = nullptr;
+  const Sprite* bannerRed = nullptr;
   Handle<Button> buttonPause;
   Handle<Button> buttonAttack;
   Handle<Button> buttonJump;
@@ -46,7 +55,8 @@ class BattlePanel : public PanelScreen {
   std::vector<Handle<Object>> tickEnemyWin;
   Handle<Object> leftJoystick;
   Handle<Object> rightJoystick;
-  YARD_FIELDS(BattlePanel, PanelScreen, win, lose, titleWin, titleLose, buttonPause, buttonAttack,
+  YARD_FIELDS(BattlePanel, PanelScreen, win, lose, titleWin, titleLose, clothWin, clothLose,
+              cheerRed, bannerWon, bannerLost, bannerBlue, bannerRed, buttonPause, buttonAttack,
               buttonJump, buttonCooldownAttack, buttonCooldownJump, holder, textNamePlayer,
               textNameEnemy, holderSurvival, textRound, textNumberEnemy, avatarPlayer, avatarEnemy,
               tickPlayerWin, tickEnemyWin, leftJoystick, rightJoystick)
