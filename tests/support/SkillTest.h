@@ -44,11 +44,9 @@ class SkillTest : public ArenaTest {
 
   Object* Active(std::string_view name) {
     Object* found = nullptr;
-    for (Object* root : GetWorld().Roots()) {
-      root->ForEachInTree([&](Object& object) {
-        if (object.IsActive() && object.name == name) found = &object;
-      });
-    }
+    GetWorld().ForEachActive<Component>([&](const Component& component) {
+      if (component.GetObject().name == name) found = &component.GetObject();
+    });
     return found;
   }
 

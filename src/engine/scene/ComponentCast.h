@@ -13,7 +13,7 @@ namespace yard {
 /// the walks over the interface ask it hundreds of times a frame.
 template <class T>
 T* ComponentCast(Component& component) {
-  if constexpr (std::is_base_of_v<Component, T>) {
+  if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
     struct Answer {
       const std::type_info* type;
       bool isT;
