@@ -1,7 +1,7 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Template.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/graphics/Label.h"
 #include "screens/kit/ButtonCooldown.h"
 #include "screens/kit/LocalizeHelper.h"
@@ -52,7 +52,7 @@ TEST_F(KitTest, AScreenHiddenInAPauseIsLeftWholeAndStaysSo) {
   GetWorld().Time().scale = 1;
   RunFor(1);
   EXPECT_EQ(screen.LocalScale().x, 1);
-  EXPECT_EQ(screen.Require<CanvasGroup>().alpha, 1);
+  EXPECT_EQ(screen.Require<UiGroup>().alpha, 1);
 }
 
 TEST_F(KitTest, ACooldownCountsFramesAndIgnoresClicksMeanwhile) {

@@ -3,7 +3,7 @@
 #include "engine/animation/skeleton/SkeletonView.h"
 #include "engine/content/ContentError.h"
 #include "engine/render/views/SpriteView.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/UiRect.h"
 
@@ -26,14 +26,14 @@ AnimatedObject::AnimatedObject(Object& object, const Track& track)
       atRest{object.LocalPose(), {}, object.IsActiveSelf()} {
   auto* rect = object.Get<UiRect>();
   if (rect && rect->anchor.fitting != Anchor::Fitting::Free) {
-    anchoredPosition = &rect->position;
+    rectPosition = &rect->position;
     atRest.pose.position = rect->position;
   }
   if (color) {
     atRest.color = *color;
     alpha = &color->a;
   }
-  if (auto* group = object.Get<CanvasGroup>()) {
+  if (auto* group = object.Get<UiGroup>()) {
     alpha = &group->alpha;
     if (track.alpha.IsKeyed()) atRest.color.a = group->alpha;
   }
@@ -56,11 +56,11 @@ void AnimatedObject::PutBack() const { Set(atRest); }
 void AnimatedObject::Set(const Look& look) const {
   if (!object) return;
   if (track->Moves()) {
-    Vec2 position = anchoredPosition ? *anchoredPosition : object->LocalPosition();
+    Vec2 position = rectPosition ? *rectPosition : object->LocalPosition();
     if (track->x.IsKeyed()) position.x = look.pose.position.x;
     if (track->y.IsKeyed()) position.y = look.pose.position.y;
-    if (anchoredPosition) {
-      *anchoredPosition = position;
+    if (rectPosition) {
+      *rectPosition = position;
     } else {
       object->SetLocalPosition(position);
     }

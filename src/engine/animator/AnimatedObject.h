@@ -25,7 +25,7 @@ class AnimatedObject {
   Handle<Object> object;
   const Track* track;
   // Fields of the object's components, where it has them.
-  Vec2* anchoredPosition = nullptr;
+  Vec2* rectPosition = nullptr;
   Color* color = nullptr;
   float* alpha = nullptr;
   Look atRest;

@@ -1,6 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/controls/Slider.h"
 
 namespace yard {
@@ -20,7 +20,7 @@ Tween TweenAnchoredPosition(UiRect& rect, Vec2 to, float seconds) {
   return TweenField(rect, rect.position, to, seconds);
 }
 
-Tween TweenAlpha(CanvasGroup& group, float to, float seconds) {
+Tween TweenAlpha(UiGroup& group, float to, float seconds) {
   return TweenField(group, group.alpha, to, seconds);
 }
 

@@ -1,7 +1,7 @@
 #include "screens/kit/ScaleCenterScreenTransition.h"
 
 #include "engine/content/ComponentType.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiTweens.h"
 
 namespace yard {
@@ -14,8 +14,7 @@ void ScaleCenterScreenTransition::Animate(Object& target, std::function<void()> 
 
   Tween fade;
   if (doFade) {
-    CanvasGroup& group =
-        target.Get<CanvasGroup>() ? target.Require<CanvasGroup>() : target.Add<CanvasGroup>();
+    UiGroup& group = target.Get<UiGroup>() ? target.Require<UiGroup>() : target.Add<UiGroup>();
     fade = TweenAlpha(group, goal, duration * fadeDurationPercent);
   }
 
@@ -28,7 +27,7 @@ void ScaleCenterScreenTransition::Animate(Object& target, std::function<void()> 
         fade.Kill();
         if (finish) finish();
         target.SetLocalScale(1);
-        if (auto* group = target.Get<CanvasGroup>()) group->alpha = 1;
+        if (auto* group = target.Get<UiGroup>()) group->alpha = 1;
       });
 }
 

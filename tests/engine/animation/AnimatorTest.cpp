@@ -1,5 +1,5 @@
 #include "engine/animator/Animator.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/layout/UiRect.h"
 #include "support/WorldTest.h"
 
@@ -28,7 +28,7 @@ TEST_F(AnimatorTest, AStateAskedForWhileOffPlaysLaterAndIsUndoneByTheNext) {
       "states": {"Idle": {}, "Open": {"beats": [0, "0.4 Linear", 1], "then": "Idle", "tracks": {
           "Card": {"x": [-100, 0, 20], "alpha": [0, 0.5, 0.5]},
           "Flash": {"active": {"0": 0, "0.3": 1}}}}}},
-      "children": {"Card": {"UiRect": {"position": [10, 0]}, "CanvasGroup": {}},
+      "children": {"Card": {"UiRect": {"position": [10, 0]}, "UiGroup": {}},
                    "Flash": {"active": false}}})");
   auto& animator = panel.Require<Animator>();
   const Vec2& position = panel.Find("Card")->Require<UiRect>().position;
@@ -38,7 +38,7 @@ TEST_F(AnimatorTest, AStateAskedForWhileOffPlaysLaterAndIsUndoneByTheNext) {
   EXPECT_EQ(position.x, -90);
   RunFor(0.2);
   EXPECT_NEAR(position.x, -40, 1e-3);
-  EXPECT_NEAR(panel.Find("Card")->Require<CanvasGroup>().alpha, 0.25, 1e-3);
+  EXPECT_NEAR(panel.Find("Card")->Require<UiGroup>().alpha, 0.25, 1e-3);
   EXPECT_FALSE(panel.Find("Flash")->IsActive());
   RunFor(0.2);
   EXPECT_TRUE(panel.Find("Flash")->IsActive());

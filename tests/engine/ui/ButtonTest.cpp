@@ -1,4 +1,4 @@
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "support/InterfaceTest.h"
@@ -21,11 +21,11 @@ class ButtonTest : public InterfaceTest {
 
   std::string clicks;
   Object& canvas = BuildCanvas(R"(
-    "Group": {"CanvasGroup": {}, "children": {
+    "Group": {"UiGroup": {}, "children": {
       "A": {"UiRect": {"position": [-200, 0], "size": 100}, "Button": {"keys": ["Escape"]}}}},
     "B": {"UiRect": {"position": [200, 0], "size": [100, 20]}, "rotation": 90, "scale": 2,
           "Button": {}},
-    "Cover": {"active": false, "CanvasGroup": {"blocksInput": true}, "children": {
+    "Cover": {"active": false, "UiGroup": {"blocksInput": true}, "children": {
       "C": {"UiRect": {"position": [-200, 0], "size": 100}, "Button": {"keys": ["Escape"]}}}})");
   Button& a = canvas.Find("Group/A")->Require<Button>();
   Object& cover = *canvas.Find("Cover");
@@ -76,7 +76,7 @@ TEST_F(ButtonTest, AKeyActsOnlyWhenATapWould) {
   EXPECT_EQ(tryBoth(), "");
   EXPECT_EQ(interface.ObjectAt(interface.WindowRect(a.GetObject()).Center()), &cover);
   cover.SetActive(false);
-  canvas.Find("Group")->Require<CanvasGroup>().interactable = false;
+  canvas.Find("Group")->Require<UiGroup>().interactable = false;
   EXPECT_EQ(tryBoth(), "");
 }
 

@@ -20,7 +20,7 @@ class JoystickTest : public InterfaceTest {
     "Right": {"UiRect": {"anchor": [0.5, 0, 1, 1]},
               "Joystick": {"base": "Base", "knob": "Base/Knob", "radius": 80, "keys": "Arrows"},
               "children": {"Base": {"UiRect": {}, "children": {"Knob": {"UiRect": {}}}}}},
-    "Cover": {"active": false, "CanvasGroup": {"blocksInput": true}})");
+    "Cover": {"active": false, "UiGroup": {"blocksInput": true}})");
   Joysticks& sticks = world.Use<Joysticks>();
 };
 

@@ -70,7 +70,7 @@ TEST_F(UiLayoutTest, DrawsInOrderWithMasksFlipsAndFills) {
       "Wide": {"UiRect": {"size": 2000}, "ColorFill": {"color": "#0000ff"}}}},
     "Flipped": {"UiRect": {"anchor": [0.5, 0.5, 1, 1]},
                 "Image": {"sprite": "Swatches/quarters", "flipX": true}},
-    "Faded": {"CanvasGroup": {"alpha": 0}, "children": {"Sheet": {"ColorFill": {}}}})");
+    "Faded": {"UiGroup": {"alpha": 0}, "children": {"Sheet": {"ColorFill": {}}}})");
   const Picture picture =
       OffscreenPainter(128, 72).Frame([&](Painter& painter) { interface.Draw(painter); });
   EXPECT_EQ(Sketch(picture, 4, 4), "B.GR/B.WB/B.RG/B.RG");

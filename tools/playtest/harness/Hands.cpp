@@ -2,8 +2,8 @@
 
 #include <SDL_events.h>
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/controls/Joystick.h"
 #include "playtest/harness/Session.h"
 
@@ -11,7 +11,7 @@ namespace yard {
 namespace {
 
 bool IsFadedOut(const Object& object) {
-  const auto* group = object.Get<CanvasGroup>();
+  const auto* group = object.Get<UiGroup>();
   if (group && group->IsRunning() && group->alpha <= 0) return true;
   return object.Parent() && IsFadedOut(*object.Parent());
 }

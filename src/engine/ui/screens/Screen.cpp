@@ -1,8 +1,8 @@
 #include "engine/ui/screens/Screen.h"
 
 #include "engine/content/ComponentType.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/UiGroup.h"
 
 namespace yard {
 
@@ -35,7 +35,7 @@ void Screen::Play(ScreenTransition* transition, State after) {
   if (!transition) {
     if (restScale) {  // Undoes the transition that has been cut short.
       target.SetLocalScale(*restScale);
-      if (auto* group = target.Get<CanvasGroup>()) group->alpha = 1;
+      if (auto* group = target.Get<UiGroup>()) group->alpha = 1;
     }
     return Settle(after);
   }

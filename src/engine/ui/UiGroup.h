@@ -5,13 +5,13 @@
 namespace yard {
 
 /// Fades or locks its object and everything under it.
-class CanvasGroup : public UiElement {
+class UiGroup : public UiElement {
  public:
   float alpha = 1;
   bool interactable = true;
   /// Keeps pointers and keys from whatever is behind its area.
   bool blocksInput = false;
-  YARD_FIELDS(CanvasGroup, UiElement, alpha, interactable, blocksInput)
+  YARD_FIELDS(UiGroup, UiElement, alpha, interactable, blocksInput)
 
   void Restyle(Brush& brush) const override;
   bool CatchesPointer() const override { return blocksInput; }
