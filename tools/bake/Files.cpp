@@ -3,16 +3,13 @@
 #include <fmt/core.h>
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/platform/Files.h"
 
 namespace yard {
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ostringstream contents;
-  contents << std::ifstream(file, std::ios::binary).rdbuf();
-  return contents.str();
-}
+std::string Contents(const std::filesystem::path& file) { return ReadWholeFile(file).value_or(""); }
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
   std::ofstream stream(file, std::ios::binary);

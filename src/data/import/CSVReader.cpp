@@ -1,12 +1,12 @@
 #include "data/import/CSVReader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <regex>
 #include <stdexcept>
 
 #include "engine/base/FunctionRef.h"
+#include "engine/platform/Files.h"
 
 namespace yard {
 namespace {
@@ -83,11 +83,9 @@ CSVReader::Columns CSVReader::ReadPro(const std::filesystem::path& file) {
 }
 
 std::string ReadSourceFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error(file.string() + ": cannot be read");
-  std::string text(std::istreambuf_iterator<char>(stream), {});
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-  return text;
+  const std::optional<std::string> text = ReadWholeFile(file);
+  if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+  return text->substr(text->starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
 }
 
 }  // namespace yard

@@ -1,8 +1,8 @@
 #include "engine/content/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/platform/Files.h"
 
 namespace yard {
 
@@ -22,11 +22,9 @@ bool Resources::HasFile(std::string_view file) const {
 }
 
 JsonDocument Resources::ParseFile(std::string_view file) const {
-  const std::ifstream stream(FullPath(file), std::ios::binary);
-  if (!stream) throw ContentError("{} is missing", file);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return At(file, [&] { return JsonDocument::Parse(text.str()); });
+  const std::optional<std::string> text = ReadWholeFile(FullPath(file));
+  if (!text) throw ContentError("{} is missing", file);
+  return At(file, [&] { return JsonDocument::Parse(*text); });
 }
 
 std::vector<std::string> Resources::List(std::string_view subfolder) const {

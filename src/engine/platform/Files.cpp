@@ -30,7 +30,7 @@ void WriteDurably(const fs::path& file, std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ReadSmallFile(const fs::path& file, size_t maxBytes) {
+std::optional<std::string> ReadWholeFile(const fs::path& file, size_t maxBytes) {
   std::error_code error;
   const uintmax_t size = fs::file_size(file, error);
   if (error || size > maxBytes) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,7 +9,8 @@
 namespace yard {
 
 /// Nothing when the file is missing, unreadable, not a plain file or longer than `maxBytes`.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, size_t maxBytes);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                         size_t maxBytes = SIZE_MAX);
 
 /// Whenever the process or the machine stops, `file` holds all of its old text or all of the new.
 /// Throws std::system_error, leaving the old text.

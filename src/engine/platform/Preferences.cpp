@@ -16,7 +16,7 @@ constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
 /// Nothing unless the file holds one object of strings and integers.
 std::optional<Preferences::Values> ReadValues(const fs::path& file) {
-  const std::optional<std::string> text = ReadSmallFile(file, kMaxFileBytes);
+  const std::optional<std::string> text = ReadWholeFile(file, kMaxFileBytes);
   if (!text) return std::nullopt;
 
   const auto refuseNesting = [](int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {

@@ -17,7 +17,7 @@ std::optional<RemoteConfigClient::Values> ReadValues(const std::filesystem::path
   RemoteConfigClient::Values values;
   if (std::error_code error; !std::filesystem::exists(file, error)) return values;
 
-  const auto json = nlohmann::json::parse(ReadSmallFile(file, kMaxBytes).value_or(""), {}, false);
+  const auto json = nlohmann::json::parse(ReadWholeFile(file, kMaxBytes).value_or(""), {}, false);
   if (!json.is_object()) return std::nullopt;
   for (const auto& [key, value] : json.items()) {
     if (value.is_structured()) return std::nullopt;

@@ -48,7 +48,7 @@ json ToJson(const LocalNotification& entry) {
 
 std::vector<LocalNotification> ReadSchedule(const std::filesystem::path& file) try {
   std::vector<LocalNotification> schedule;
-  for (const json& entry : json::parse(ReadSmallFile(file, kMaxBytes).value_or("[]"))) {
+  for (const json& entry : json::parse(ReadWholeFile(file, kMaxBytes).value_or("[]"))) {
     schedule.push_back(FromJson(entry));
   }
   return schedule;

@@ -4,7 +4,6 @@
 #include "core/events/EndGameProperties.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/Template.h"
-#include "engine/platform/Files.h"
 #include "engine/render/views/CameraController.h"
 #include "engine/scene/LayerTable.h"
 #include "playtest/fight/Duel.h"
@@ -43,8 +42,7 @@ class MatchFlowTest : public ArenaTest {
 
   /// The story-stage events that have been sent, without the twins that carry the level.
   std::vector<std::string> StageEvents() {
-    const std::string log =
-        ReadSmallFile(arena->session.Folder().Path() / "analytics.jsonl", 1 << 20).value_or("");
+    const std::string log = arena->session.Folder().Read("analytics.jsonl");
     std::vector<std::string> sent;
     for (const std::string name : {"level_end", "level_win", "level_lose"}) {
       if (log.find('"' + name + '"') != std::string::npos) sent.push_back(name);

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <limits>
 
 #include "engine/platform/Files.h"
 
@@ -23,7 +22,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::string TemporaryFolder::Read(const fs::path& name) const {
-  return ReadSmallFile(path / name, std::numeric_limits<size_t>::max()).value_or("");
+  return ReadWholeFile(path / name).value_or("");
 }
 
 void TemporaryFolder::Write(const fs::path& name, std::string_view text) const {

@@ -1,5 +1,6 @@
 // Starting and stopping the game, and the world around it.
 
+#include "core/NameConstants.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "playtest/scenario/Scenario.h"
@@ -36,9 +37,9 @@ const Command kProfile("profile", "FILE: before the start, the saved profile's t
                        [](Playthrough& play, Words& words) {
                          const std::filesystem::path file = play.folder / words.Text();
                          const std::optional<std::string> text =
-                             ReadSmallFile(file, kMaxProfileBytes);
+                             ReadWholeFile(file, kMaxProfileBytes);
                          if (!text) throw PlaytestFailure("{} cannot be read", file.string());
-                         play.session.GetPreferences().SetString("UserData", *text);
+                         play.session.GetPreferences().SetString(NameConstants::UserData, *text);
                        });
 
 const Command kPreference("preference", "KEY INTEGER | KEY text TEXT: sets it",
