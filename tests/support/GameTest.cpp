@@ -10,13 +10,8 @@ GameTest::~GameTest() = default;
 
 void GameTest::Restart() {
   application.reset();
-  application = std::make_unique<Application>(Environment{.content = ContentFolder(),
-                                                          .dataFolder = dataFolder,
-                                                          .clock = platform.clock,
-                                                          .device = platform.device,
-                                                          .http = platform.http,
-                                                          .notifier = platform.notifier,
-                                                          .seed = 1});
+  application =
+      std::make_unique<Application>(platform.MakeEnvironment(ContentFolder(), dataFolder, 1));
   ConnectServices(GetWorld());
   StartManagers();
 }
@@ -24,14 +19,6 @@ void GameTest::Restart() {
 Object& GameTest::Build(std::string_view json) {
   return GetWorld().Instantiate(
       templates.emplace_back(Template::Parse(GetWorld().GetResources(), "Test", json)));
-}
-
-void GameTest::Steps(int count) {
-  for (int i = 0; i < count; ++i) application->Frame(kStepLength);
-}
-
-void GameTest::RunFor(double seconds) {
-  Steps(static_cast<int>(std::lround(seconds / kStepLength)));
 }
 
 }  // namespace yard

@@ -11,7 +11,7 @@ namespace yard {
 
 /// A world on the shipped content, with no scene, the managers up (their first frame still
 /// to come) and the profile as the first start leaves it. The outside world is `platform`.
-class GameTest : public testing::Test {
+class GameTest : public SteppedTest {
  protected:
   GameTest();
   ~GameTest() override;
@@ -27,14 +27,13 @@ class GameTest : public testing::Test {
   void Restart();
 
   Object& Build(std::string_view json);
-  /// Frames that each run exactly one physics step at time scale 1.
-  void Steps(int count);
-  void RunFor(double seconds);
 
   FakePlatform platform;
   TemporaryFolder folder;
 
  private:
+  void RunFrame(double seconds) final { application->Frame(seconds); }
+
   DataFolder dataFolder{folder.Path()};
   std::list<Template> templates;
   std::unique_ptr<Application> application;

@@ -1,17 +1,15 @@
 #include <CLI/App.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Picture.h"
 #include "playtest/Subcommand.h"
 #include "playtest/fight/Duel.h"
 #include "playtest/fight/Gait.h"
+#include "playtest/harness/FilmStrip.h"
 
 namespace yard {
 namespace {
 
 constexpr int kFilmPictures = 24;
-constexpr int kFilmColumns = 4;
-constexpr int kFilmCellWidth = 480;
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
@@ -61,7 +59,7 @@ void PlayDuel(const DuelOptions& options) {
       if (seconds >= due) film.push_back(arena.session.TakePicture());
     }));
   }
-  if (!film.empty()) Picture::Grid(film, kFilmColumns, kFilmCellWidth).SavePng(options.film);
+  if (!film.empty()) FilmStrip(film).SavePng(options.film);
 }
 
 SubcommandBody DeclareDuel(CLI::App& command) {

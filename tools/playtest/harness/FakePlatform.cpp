@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/application/Application.h"
+
 namespace yard {
 namespace {
 
@@ -36,6 +38,17 @@ HttpResponse FakeHttpClient::TakeResponse() {
 
   const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(clock.UtcNow()));
   return {.status = 200, .headers = {{"date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", now)}}};
+}
+
+Environment FakePlatform::MakeEnvironment(const std::filesystem::path& content,
+                                          DataFolder& dataFolder, uint64_t seed) {
+  return {.content = content,
+          .dataFolder = dataFolder,
+          .clock = clock,
+          .device = device,
+          .http = http,
+          .notifier = notifier,
+          .seed = seed};
 }
 
 }  // namespace yard

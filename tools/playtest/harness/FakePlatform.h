@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/platform/Clock.h"
@@ -10,6 +11,9 @@
 // Stand-ins for the world outside the game, for play tests and unit tests alike.
 
 namespace yard {
+
+class DataFolder;
+struct Environment;
 
 /// A clock that stands still until it is moved.
 struct FakeClock final : Clock {
@@ -61,6 +65,10 @@ struct FakePlatform {
   FakeDevice device;
   FakeNotifier notifier;
   FakeHttpClient http{clock, device};
+
+  /// For a run, without sound, in this outside world.
+  Environment MakeEnvironment(const std::filesystem::path& content, DataFolder& dataFolder,
+                              uint64_t seed);
 };
 
 }  // namespace yard

@@ -4,12 +4,10 @@
 
 #include "app/Game.h"
 #include "engine/application/ContentFolder.h"
+#include "playtest/harness/FilmStrip.h"
 
 namespace yard {
 namespace {
-
-constexpr int kFilmColumns = 4;
-constexpr int kFilmCellWidth = 480;
 
 int FramesIn(double seconds) {
   return static_cast<int>(std::lround(seconds / Session::kFrameSeconds));
@@ -45,13 +43,7 @@ void Session::StartTestScene(std::string_view name) {
 Environment Session::MakeEnvironment(const std::filesystem::path& content) {
   if (IsRunning()) throw PlaytestFailure("the game is running already");
   if (storeBeforeStart) std::exchange(storeBeforeStart, nullptr)->Flush();
-  return {.content = content,
-          .dataFolder = dataFolder,
-          .clock = platform.clock,
-          .device = platform.device,
-          .http = platform.http,
-          .notifier = platform.notifier,
-          .seed = seed++};
+  return platform.MakeEnvironment(content, dataFolder, seed++);
 }
 
 void Session::Begin(Application& started) {
@@ -141,7 +133,7 @@ Picture Session::TakeFilm(double seconds, int count) {
     pictures.push_back(TakePicture());
     Wait(seconds / count);
   }
-  return Picture::Grid(pictures, std::min(count, kFilmColumns), kFilmCellWidth);
+  return FilmStrip(pictures);
 }
 
 }  // namespace yard
