@@ -21,8 +21,9 @@ std::string LocalizeProvider::Get(std::string_view category, std::string_view ke
 
 const LanguageData* LocalizeProvider::Load(std::string_view category) const {
   if (category.empty()) throw std::invalid_argument("category is empty");
-  if (IsContain(category))
+  if (IsContain(category)) {
     throw std::invalid_argument("category is exist: " + std::string(category));
+  }
   return resources.TryLoad<LanguageData>(
       LanguageData::Path(localization.LocalCultureInfo(), category));
 }

@@ -24,8 +24,9 @@ TEST_F(SpinRulesTest, MixedSymbolsAddUpByTheKindOfSpin) {
 
 TEST_F(SpinRulesTest, AnItemTripleDrawsWithinOneTierAndFallsBackOnGold) {
   Manager().configSpinRewardTriple.spinRewardTriples[0].item = Gold(7777);
-  for (SpinRateTier& tier : Manager().configSpinRateTier.spinRateTiers)
+  for (SpinRateTier& tier : Manager().configSpinRateTier.spinRateTiers) {
     tier.rate = tier.id == 1 ? 1 : 0;
+  }
 
   const std::map<Symbol, ItemType> kinds{{Symbol::Weapon, ItemType::Weapon},
                                          {Symbol::Character, ItemType::Character},

@@ -105,8 +105,9 @@ void BaseCharacter::SetWeaponPlayer(int weaponId) {
   auto* weapon = currentWeapon->GetInChildren<Weapon>();
   BattleManager::Instance().playerWeapon = weapon;
   const DataSceneManager& match = DataSceneManager::Instance();
-  if (weapon && match.modePlay == ModePlay::Survival && match.hasSurvivalAttack)
+  if (weapon && match.modePlay == ModePlay::Survival && match.hasSurvivalAttack) {
     weapon->SkipWarmUp();
+  }
 }
 
 void BaseCharacter::Wear(int heroId) {

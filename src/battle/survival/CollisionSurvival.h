@@ -13,10 +13,6 @@ class Template;
 /// A part of a survival enemy that hurts the player by touching them, and that a weapon can fell it
 /// by. One that keeps bumping into fighters turns untouchable for a while.
 class CollisionSurvival final : public Component {
- public:
-  bool IsFelled() const { return isStop; }
-
- private:
   void OnCreate() override;
   void OnEnable() override;
   void OnStep() override;

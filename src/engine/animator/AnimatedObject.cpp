@@ -67,8 +67,9 @@ void AnimatedObject::Set(const Look& look) const {
   }
   if (track->rotation.IsKeyed()) object->SetLocalRotation(look.pose.rotation);
   if (track->Scales()) object->SetLocalScale(look.pose.scale);
-  if (track->color.IsKeyed())
+  if (track->color.IsKeyed()) {
     *color = look.color.WithAlpha(track->alpha.IsKeyed() ? color->a : look.color.a);
+  }
   if (track->alpha.IsKeyed()) *alpha = look.color.a;
   // Last, as the hooks that this runs may have the animator let go of this object.
   if (track->active.IsKeyed()) object->SetActive(look.isActive);

@@ -59,7 +59,6 @@ class Application {
   Picture Capture();
 
   bool IsPaused() const { return isPaused; }
-  bool HasQuit() const { return hasQuit; }
 
  private:
   void UseWindow(std::unique_ptr<Window> newWindow);

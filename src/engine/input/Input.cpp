@@ -71,8 +71,9 @@ void Input::SetWindowSize(Vec2 size) {
 void Input::OnInput() {
   events.swap(waiting);
   waiting.clear();
-  for (KeyState& key : keys)
+  for (KeyState& key : keys) {
     key.thisFrame = std::max(key.now, std::exchange(key.sinceLastFrame, 0));
+  }
 }
 
 void Input::ReceiveMouse(Kind kind, uint32_t device, int x, int y) {

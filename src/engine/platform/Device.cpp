@@ -10,8 +10,9 @@ namespace yard {
 namespace {
 
 bool LeadsOutside(const ifaddrs& link) {
-  if (!link.ifa_addr || (link.ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) != IFF_RUNNING)
+  if (!link.ifa_addr || (link.ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) != IFF_RUNNING) {
     return false;
+  }
   if (link.ifa_addr->sa_family == AF_INET6) {
     return !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(link.ifa_addr)->sin6_addr);
   }

@@ -48,8 +48,9 @@ void Batch::Flush() {
                       : SDL_SetRenderDrawBlendMode(renderer, mode)) == 0;
     };
     // SDL's software renderer, the last resort, has only its own modes.
-    if (!setBlend(opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend()))
+    if (!setBlend(opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend())) {
       setBlend(SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()),
                        indices.data(), static_cast<int>(indices.size()));
   }

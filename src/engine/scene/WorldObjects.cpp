@@ -89,8 +89,9 @@ void World::DestroyDoomed() {
   // NOLINTNEXTLINE(modernize-loop-convert): a destroyed hook may doom more objects.
   for (size_t i = 0; i < doomed.size(); ++i) {
     doomed[i]->ForEachComponentNow([](Component& component) {
-      if (std::exchange(component.isCreated, false))
+      if (std::exchange(component.isCreated, false)) {
         component.Guard([&] { component.OnDestroy(); });
+      }
     });
   }
   for (Object* tree : doomed) {

@@ -17,8 +17,9 @@ class AnimatorTransition : public ScreenTransition {
   }
 
   void CheckContent() const override {
-    if (!animator || !animator->states.contains(state))
+    if (!animator || !animator->states.contains(state)) {
       throw ContentError("no state \"{}\"", state);
+    }
   }
 
  private:

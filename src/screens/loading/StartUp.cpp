@@ -60,8 +60,9 @@ void CheckUnlockAllWeapon() {
 }
 
 void CheckUnlockAllCharacter() {
-  if (GameManager::Instance().userData.isUnlockAllCharacter)
+  if (GameManager::Instance().userData.isUnlockAllCharacter) {
     GrantAllIfAnyIsMissing(ItemType::Character);
+  }
 }
 
 void SetupLanguage() {
@@ -75,8 +76,9 @@ void SetupLanguage() {
     const SystemLanguage ofDevice = world.Get<Device>().Language();
     language = manager.IsSupportLanguage(ofDevice) ? ofDevice : SystemLanguage::English;
   }
-  if (language)
+  if (language) {
     manager.localization->SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(*language));
+  }
 }
 
 void AddTestStage() {

@@ -35,8 +35,9 @@ void RankingWindow::UpdateView() {
   data = isSurvival ? manager.userData.fakeRankSurvival : manager.userData.fakeRankCampaign;
 
   const std::vector<RewardRanking>& tiers = GetListReward();
-  for (size_t i = 0; i < tiers.size(); ++i)
+  for (size_t i = 0; i < tiers.size(); ++i) {
     rewardRankingCellViews.at(i)->SetData(tiers[i], currentTab);
+  }
   SetHighLight();
   myScroller->Reload();
 }

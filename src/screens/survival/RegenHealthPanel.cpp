@@ -22,8 +22,9 @@ class RegenHealthPanel final : public PanelScreen {
   }
 
   void CheckContent() const override {
-    if (rootItems->Children().size() != kOptionCount)
+    if (rootItems->Children().size() != kOptionCount) {
       throw ContentError("rootItems: needs 5 cards");
+    }
   }
 
  private:

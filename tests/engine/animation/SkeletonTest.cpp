@@ -49,8 +49,9 @@ TEST_F(SkeletonTest, TracksAddUpAndAQueuedAnimationFadesInAfterTheCurrentOne) {
 TEST_F(SkeletonTest, CombinedSkinsFillEachOthersSlotsAndTheLaterWins) {
   const SkeletonData& data = view.Data();
   Skin skin;
-  for (const char* name : {"Character/Hexie", "Weapon/Sword", "Character/Pip"})
+  for (const char* name : {"Character/Hexie", "Weapon/Sword", "Character/Pip"}) {
     skin.Add(data.GetSkin(name));
+  }
   EXPECT_EQ(skin.Find(data.SlotIndex("head"))->sprite->name, "Characters/Pip/head");
   EXPECT_EQ(skin.Find(data.SlotIndex("weapon"))->sprite->name, "Weapons/Sword/held");
 

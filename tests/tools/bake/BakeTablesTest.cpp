@@ -17,10 +17,12 @@ class BakeTablesTest : public testing::Test {
   BakeTablesTest() {
     fs::create_directories(assets);
     fs::create_directories(content);
-    for (const char* name : {"tables", "texts"})
+    for (const char* name : {"tables", "texts"}) {
       fs::copy(SourceFolder() / "assets" / name, assets / name);
-    for (const char* name : {"art", "skeletons"})
+    }
+    for (const char* name : {"art", "skeletons"}) {
       fs::create_symlink(ContentFolder() / name, content / name);
+    }
   }
 
   /// The source with one cell changed.
@@ -30,8 +32,9 @@ class BakeTablesTest : public testing::Test {
     const auto before = header.substr(0, header.find("," + std::string(column) + ","));
     size_t start = 0;
     while (--line > 0) start = source.find('\n', start) + 1;
-    for (auto commas = std::ranges::count(before, ','); commas > 0; --commas)
+    for (auto commas = std::ranges::count(before, ','); commas > 0; --commas) {
       start = source.find(',', start) + 1;
+    }
     return source.replace(start, source.find_first_of(",\n", start) - start, cell);
   }
 

@@ -17,8 +17,9 @@ void BakeIcon(const std::filesystem::path& assets, const std::filesystem::path& 
   if (!std::filesystem::exists(assets / kSheet)) return;
   const Sheet sheet(Contents(assets / kSheet), Contents(assets / "art/shared.svg"));
   for (const Symbol& symbol : sheet.Symbols()) {
-    if (symbol.id == kSymbol)
+    if (symbol.id == kSymbol) {
       return sheet.Render(symbol, {kPixels}).front().SavePng(content / "icon.png");
+    }
   }
   throw ContentError("{} has no symbol {}", kSheet, kSymbol);
 }

@@ -43,8 +43,9 @@ std::array<float, 4> FourNumbers(pugi::xml_node symbol, const char* attribute) {
   std::istringstream stream(text);
   std::array<float, 4> numbers{};
   for (float& number : numbers) stream >> number;
-  if (!stream)
+  if (!stream) {
     Fail(symbol.attribute("id").value(), fmt::format("{} needs four numbers", attribute));
+  }
   return numbers;
 }
 
@@ -110,8 +111,9 @@ Sheet::Sheet(const std::string& svg, const std::string& shared) {
   // The sheet overrides what is shared: the last style wins, but the first of two equal ids.
   std::ostringstream stream;
   const auto copy = [&](const pugi::xml_document& document, const char* nodes) {
-    for (const auto& found : document.select_nodes(nodes))
+    for (const auto& found : document.select_nodes(nodes)) {
       found.node().print(stream, "", pugi::format_raw);
+    }
   };
   copy(common, "/svg/style");
   copy(own, "/svg/*");

@@ -32,8 +32,9 @@ void CheckPrices(const CsvRows& rows, const Catalog& catalog, ItemType type) {
   ExpectNumbered(rows, "id");
   for (const CsvRow& row : rows) {
     Expect(!row.Text("name").empty(), row, "name", "is empty");
-    for (const char* price : {"cost_gold", "cost_gem", "number_videos"})
+    for (const char* price : {"cost_gold", "cost_gem", "number_videos"}) {
       ExpectWithin(row, price, 0);
+    }
     catalog.ExpectTier(row);
   }
   const auto& items = catalog.tables.PriceTable(type)->itemConfigs;

@@ -49,8 +49,9 @@ SubcommandBody Declare(CLI::App& command) {
   command.add_option("--size", arguments->size, "WxH, in pixels")->delimiter('x');
   command.add_option("--only", arguments->only, "Takes only these shots");
   std::string footer = "Shots:";
-  for (const auto& [name, shot] : Shot::All())
+  for (const auto& [name, shot] : Shot::All()) {
     footer += fmt::format("\n  {:<12}{}", name, shot.help);
+  }
   command.footer(footer);
   return [arguments](uint64_t seed) { return TakeShots(*arguments, seed); };
 }

@@ -54,8 +54,9 @@ void SettleScreens(Session& session) {
     return areStill;
   };
   session.Frame();
-  if (!session.WaitUntil(areAllStill, kPatienceSeconds))
+  if (!session.WaitUntil(areAllStill, kPatienceSeconds)) {
     throw PlaytestFailure("a screen is still moving");
+  }
 }
 
 }  // namespace yard

@@ -31,8 +31,9 @@ std::vector<const Control*> ControlsInReach(const Session& session) {
 
 bool IsAtHome(const Session& session) {
   const World& world = session.GetWorld();
-  if (world.SceneName() != "Home" || world.IsLoadingScene() || world.Time().scale != 1)
+  if (world.SceneName() != "Home" || world.IsLoadingScene() || world.Time().scale != 1) {
     return false;
+  }
   const std::vector<std::string> ids = ScreensInView(session);
   const std::set<std::string> home{ScreenIds::HomePanel, ScreenIds::CharacterPanel,
                                    ScreenIds::LeftHomePanel, ScreenIds::RightHomePanel,

@@ -25,8 +25,9 @@ Document AsDocument(Session& session) {
 /// "Gold", "Gem", or a type and an id.
 BaseItem ReadItem(Words& words) {
   const std::string name = words.Text();
-  if (const auto money = EnumFromName<MoneyType>(name))
+  if (const auto money = EnumFromName<MoneyType>(name)) {
     return {ItemType::Money, static_cast<int>(*money)};
+  }
   const auto type = EnumFromName<ItemType>(name);
   if (!type || *type == ItemType::None) throw PlaytestFailure("{} is not a kind of item", name);
   return {*type, words.Integer()};

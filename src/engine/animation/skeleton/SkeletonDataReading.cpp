@@ -111,8 +111,9 @@ void AddAnimation(SkeletonData& data, const std::string& name, const AnimationEn
     At(named.first, [&] { track.Check(entry); });
     auto& bound = animation.tracks.emplace_back();
     bound.track = track;
-    if (track.Moves() || track.rotation.IsKeyed() || track.Scales())
+    if (track.Moves() || track.rotation.IsKeyed() || track.Scales()) {
       bound.bone = data.BoneIndex(named.first);
+    }
     if (track.Tints() || track.active.IsKeyed()) bound.slot = data.SlotIndex(named.first);
   }
   data.animations[name] = std::move(animation);

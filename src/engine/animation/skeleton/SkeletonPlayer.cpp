@@ -58,8 +58,9 @@ std::string_view SkeletonPlayer::Playing(size_t track) const {
 
 void SkeletonPlayer::Advance(const GameTime& time) {
   Prepare();
-  for (AnimationQueue& track : tracks)
+  for (AnimationQueue& track : tracks) {
     track.Advance(realTime ? time.realFrameTime : time.frameTime);
+  }
 }
 
 const SkeletonPose& SkeletonPlayer::CurrentPose() const {

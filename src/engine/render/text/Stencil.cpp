@@ -41,8 +41,9 @@ Stencil::Stencil(const Picture& shape)
   const uint32_t* pixel = shape.Pixels().data();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (const uint32_t cover = *pixel++ >> 24)
+      if (const uint32_t cover = *pixel++ >> 24) {
         distances[Index(x, y)] = 1 - static_cast<float>(cover) / 255;
+      }
     }
   }
   Sweep(1);

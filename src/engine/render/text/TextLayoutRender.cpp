@@ -110,8 +110,9 @@ Picture TextLayout::Render(float scale, Rect& area) const {
     if (rows > 0) group.stencil.Paint(picture, growth, rows, style.outlineColor);
     if (outline > 0) group.stencil.Paint(picture, growth, 0, style.outlineColor);
   }
-  for (const Group& group : groups)
+  for (const Group& group : groups) {
     group.stencil.Paint(picture, group.thickening * pixels, 0, group.color);
+  }
   return picture;
 }
 

@@ -16,8 +16,9 @@ void LineView::Draw(Painter& painter) const {
   }
 
   float length = 0;
-  for (size_t i = 1; i < line.size(); ++i)
+  for (size_t i = 1; i < line.size(); ++i) {
     length += Distance(line[i - 1].position, line[i].position);
+  }
   if (length <= 0) return;
   float covered = 0;
   for (size_t i = 0; i < line.size(); ++i) {

@@ -6,10 +6,14 @@ namespace yard {
 
 YARD_COMPONENT(TrailView)
 
+namespace {
+
 /// Units. Shorter pieces point every way and would crumple the ribbon.
 constexpr float kShortestPiece = 0.05f;
 /// One for each frame.
 constexpr float kMarksPerSecond = 60;
+
+}  // namespace
 
 void TrailView::OnEnable() {
   Drawable::OnEnable();
