@@ -56,7 +56,7 @@ void BaseCharacterDirection::FollowHold() {
 }
 
 void BaseCharacterDirection::RaiseShield() {
-  if (!shieldProtect || shieldProtect->IsActiveSelf()) return;
+  if (!shieldProtect || shieldProtect->IsSwitchedOn()) return;
   shieldProtect->SetActive(true);
   timeShield = kShieldHolds;
   if (shieldProtect->Require<ShieldAbility>().Size() > kSmallestAudibleShield) {

@@ -23,7 +23,7 @@ AnimatedObject::AnimatedObject(Object& object, const Track& track)
     : object(object),
       track(&track),
       color(ColorOf(object)),
-      atRest{object.LocalPose(), {}, object.IsActiveSelf()} {
+      atRest{object.LocalPose(), {}, object.IsSwitchedOn()} {
   auto* rect = object.Get<UiRect>();
   if (rect && rect->anchor.fitting != Anchor::Fitting::Free) {
     rectPosition = &rect->position;

@@ -26,7 +26,6 @@ class Body final : public Component {
   Vec2 Position() const { return GetObject().Position(); }
   /// In (-180, 180].
   float Rotation() const { return WrapDegrees(GetObject().Rotation()); }
-  float Mass() const { return mass; }
   bool IsDynamic() const { return type == BodyType::Dynamic; }
 
   Vec2 Velocity() const;

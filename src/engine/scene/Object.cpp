@@ -14,7 +14,7 @@ Object::Object(World& world, std::string name) : name(std::move(name)), world(wo
 Object::~Object() = default;
 
 void Object::SetActive(bool active) {
-  isActiveSelf = active;
+  isSwitchedOn = active;
   UpdateActive();
 }
 
@@ -33,7 +33,7 @@ void Object::UpdateActive() {
 }
 
 void Object::UpdateActiveFlags() {
-  const bool active = isActiveSelf && !isDormant && !isDoomed && (!parent || parent->isActive);
+  const bool active = isSwitchedOn && !isDormant && !isDoomed && (!parent || parent->isActive);
   if (active == isActive) return;
   isActive = active;
   SkipInterpolation();

@@ -37,7 +37,7 @@ class Object final : public Tracked {
 
   /// Switched on, as are all its ancestors.
   bool IsActive() const { return isActive; }
-  bool IsActiveSelf() const { return isActiveSelf; }
+  bool IsSwitchedOn() const { return isSwitchedOn; }
   void SetActive(bool active);
   /// Switches the object and its children off now, and destroys them at the end of the frame.
   void Destroy();
@@ -183,7 +183,7 @@ class Object final : public Tracked {
   mutable bool isPlacementStale = true;
 
   Layer layer = Layer::Default;
-  bool isActiveSelf = true;
+  bool isSwitchedOn = true;
   bool isActive = false;
   /// Still being put together: no hook runs yet.
   bool isDormant = true;

@@ -81,7 +81,7 @@ void DailyRewardWindow::SetHint() {
     const bool isDayLeft = GameManager::Instance().CanClaimRewardLogin();
     textHint->SetKey(isDayLeft ? "daily_pick_day" : "daily_come_back");
   }
-  textHint->GetObject().SetActive(!buttonClaimNormal->GetObject().IsActiveSelf());
+  textHint->GetObject().SetActive(!buttonClaimNormal->GetObject().IsSwitchedOn());
 }
 
 void DailyRewardWindow::WatchAds() {

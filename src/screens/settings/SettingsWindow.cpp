@@ -31,7 +31,7 @@ class SettingsWindow : public WindowScreen {
     UpdateViewSettingHand();
   }
 
-  void ChangePanel() { ShowPage(!panelLocalize->IsActiveSelf()); }
+  void ChangePanel() { ShowPage(!panelLocalize->IsSwitchedOn()); }
 
   void ShowPage(bool isLanguages) {
     panelLocalize->SetActive(isLanguages);

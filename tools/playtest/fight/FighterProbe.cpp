@@ -25,7 +25,7 @@ BaseCharacterDirection& FighterProbe::Controller() const {
 
 Weapon& FighterProbe::HeldWeapon() const {
   for (const Object* object : Part("Weapons").Children()) {
-    Weapon* weapon = object->IsActiveSelf() ? object->GetInChildren<Weapon>() : nullptr;
+    Weapon* weapon = object->IsSwitchedOn() ? object->GetInChildren<Weapon>() : nullptr;
     if (weapon) return *weapon;
   }
   throw PlaytestFailure("{} holds no weapon", root->name);

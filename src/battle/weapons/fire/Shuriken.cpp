@@ -45,7 +45,7 @@ class Shuriken final : public FieryWeapon {
     vfxCharge->SetActive(false);
     Ignite(kFireSteps, kFirePull);
     collider->SetEnabled(false);
-    hidesWing = hidesWing || wing->IsActiveSelf();
+    hidesWing = hidesWing || wing->IsSwitchedOn();
     wing->SetActive(false);
     ghost.Enter(Fighter(), 0);
     myRigid->AddImpulse(powerDirection);
