@@ -13,7 +13,7 @@ target_include_directories(tests PRIVATE tests)
 target_compile_options(tests PRIVATE -O0)
 set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS
   "YARD_SOURCE_FOLDER=\"${PROJECT_SOURCE_DIR}\";YARD_BUILD_FOLDER=\"${PROJECT_BINARY_DIR}\"")
-gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
 if(NOT YARD_SANITIZE)
   add_test(NAME Installation.RunsFromAnywhere

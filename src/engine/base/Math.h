@@ -98,4 +98,9 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+/// The point at these fractions of the rectangle's width and height.
+constexpr Vec2 PointIn(const Rect& rect, Vec2 fractions) {
+  return rect.min + rect.Size() * fractions;
+}
+
 }  // namespace yard

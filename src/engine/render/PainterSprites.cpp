@@ -14,7 +14,6 @@ constexpr float kLargeArea = 128 * 128;
 constexpr float kMostTiles = 20000;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 
-Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
 Rect PartOf(const Rect& rect, const Rect& part) {
   return {PointIn(rect, part.min), PointIn(rect, part.max)};
 }

@@ -39,11 +39,6 @@ struct Margins {
   }
 };
 
-/// The point at these fractions of the rectangle.
-constexpr Vec2 PointIn(const Rect& rect, Vec2 fractions) {
-  return rect.min + rect.Size() * fractions;
-}
-
 /// A rectangle of `size` whose point at the fractions `align` is the same point of `room`.
 constexpr Rect AlignIn(const Rect& room, Vec2 size, Vec2 align) {
   const Vec2 corner = PointIn(room, align) - size * align;
