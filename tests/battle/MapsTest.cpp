@@ -3,7 +3,9 @@
 #include "battle/fighter/Balance.h"
 #include "battle/fighter/Foot.h"
 #include "battle/match/BattleManager.h"
+#include "core/GameManager.h"
 #include "engine/content/ComponentType.h"
+#include "engine/render/views/CameraBoundaries.h"
 #include "playtest/fight/Arena.h"
 
 namespace yard {
@@ -100,6 +102,48 @@ TEST_F(MapsTest, ABananaTripsOnlyByTheFootAndAlwaysGivesTheFeetBack) {
     }
     EXPECT_EQ(PartsWithFooting(fighter), all);
   }
+}
+
+TEST_F(MapsTest, TheMapDecidesTheCloudTheBoundsAndTheCameraLimit) {
+  struct Case {
+    int map;
+    std::string_view name;
+    bool hasCloud;
+    bool isLarge;
+  };
+  for (const Case& expected :
+       {Case{0, "Lawn", true, false}, Case{11, "Circuit", false, false},
+        Case{14, "Minefield", false, false}, Case{22, "Docklands", true, true}}) {
+    SCOPED_TRACE(expected.map);
+    Arena round({.map = expected.map});
+    World& world = round.GetWorld();
+    EXPECT_NE(world.FindObject(expected.name), nullptr);
+    EXPECT_EQ(world.FindObject("Cloud")->IsActive(), expected.hasCloud);
+    EXPECT_EQ(world.FindObject("BoundLarge")->IsActive(), expected.isLarge);
+    EXPECT_EQ(world.FindObject("BoundNormal")->IsActive(), !expected.isLarge);
+    EXPECT_EQ(world.FindObject("Camera")->Require<CameraBoundaries>().useRight, !expected.isLarge);
+  }
+}
+
+TEST_F(MapsTest, ThePlayerMeetsTheFullListOnlyAfterTenStagesWon) {
+  const auto hasEasyMap = [&] {
+    for (const char* name : {"Treehouse", "Molehill", "Quay", "Slipway", "Hollow", "Woodyard"}) {
+      if (arena.GetWorld().FindObject(name)) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(hasEasyMap());
+  auto& stages = GameManager::Instance().userData.stageDatas;
+  stages.resize(10);
+  // However the game was told to choose, a newcomer gets a gentle map, and no cloud.
+  for (int round = 0; round < 4; ++round) {
+    arena.Reload();
+    EXPECT_TRUE(hasEasyMap());
+    EXPECT_FALSE(arena.GetWorld().FindObject("Cloud")->IsActive());
+  }
+  stages.push_back({11, 1});
+  arena.Reload();
+  EXPECT_FALSE(hasEasyMap());
 }
 
 }  // namespace
