@@ -20,13 +20,22 @@ class MapsTest : public testing::Test {
                              [&](Object& object) { object.SetPosition(position); });
   }
 
+  /// The paths of a field of the fight scene's BattleManager: one map, or a list of them.
+  std::vector<std::string> MapPaths(std::string_view field) {
+    const Json scene = arena.GetWorld().GetResources().Load<Template>("Scenes/Gameplay").Root();
+    const Json maps =
+        *scene.Find("children")->Find("BattleManager")->Find("BattleManager")->Find(field);
+    if (!maps.IsArray()) return {maps.AsText()};
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < maps.Size(); ++i) paths.push_back(maps[i].AsText());
+    return paths;
+  }
+
   /// The paths of the tutorial's map, the easy pool and the full list.
   std::vector<std::string> DuelMaps() {
-    const Json scene = arena.GetWorld().GetResources().Load<Template>("Scenes/Gameplay").Root();
-    const Json manager = *scene.Find("children")->Find("BattleManager")->Find("BattleManager");
-    std::vector<std::string> paths{manager.Find("mapTutorial")->AsText()};
-    for (const Json list : {*manager.Find("poolMapEasy"), *manager.Find("maps")}) {
-      for (size_t i = 0; i < list.Size(); ++i) paths.push_back(list[i].AsText());
+    std::vector<std::string> paths;
+    for (const char* field : {"mapTutorial", "poolMapEasy", "maps"}) {
+      std::ranges::copy(MapPaths(field), std::back_inserter(paths));
     }
     return paths;
   }
@@ -127,10 +136,9 @@ TEST_F(MapsTest, TheMapDecidesTheCloudTheBoundsAndTheCameraLimit) {
 
 TEST_F(MapsTest, ThePlayerMeetsTheFullListOnlyAfterTenStagesWon) {
   const auto hasEasyMap = [&] {
-    for (const char* name : {"Treehouse", "Molehill", "Quay", "Slipway", "Hollow", "Woodyard"}) {
-      if (arena.GetWorld().FindObject(name)) return true;
-    }
-    return false;
+    return std::ranges::any_of(MapPaths("poolMapEasy"), [&](const std::string& path) {
+      return arena.GetWorld().FindObject(path.substr(path.rfind('/') + 1)) != nullptr;
+    });
   };
   EXPECT_FALSE(hasEasyMap());
   auto& stages = GameManager::Instance().userData.stageDatas;
