@@ -58,6 +58,15 @@ TEST_F(GameManagerTest, BadArgumentsChangeNothing) {
   EXPECT_EQ(Profile(), before);
 }
 
+TEST_F(GameManagerTest, EachModePaysItsOwnGold) {
+  const StageReward& tenth = game.configStageReward.stageRewards.at(9);
+  EXPECT_EQ(game.GetGoldFinishGame(ModePlay::StoryMode, tenth.stage), tenth.numberGold);
+  EXPECT_EQ(game.GetGoldFinishGame(ModePlay::Survival, 0), 200);
+  EXPECT_EQ(game.GetGoldFinishGame(ModePlay::TwoPlayer, 0), 200);
+  EXPECT_EQ(game.GetGoldFinishGame(ModePlay::OnlineMatch, 0), 500);
+  EXPECT_THROW(game.GetGoldFinishGame(static_cast<ModePlay>(7), 0), std::out_of_range);
+}
+
 TEST_F(GameManagerTest, MoneyDoesNotOverflow) {
   game.AddItem(ItemType::Money, 0, INT64_MAX - 1);
   game.AddItem(ItemType::Money, 0, 10);
