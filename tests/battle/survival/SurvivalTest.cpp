@@ -1,3 +1,4 @@
+#include "battle/Sides.h"
 #include "battle/match/EndGame.h"
 #include "battle/survival/CollisionSurvival.h"
 #include "core/GameManager.h"
@@ -65,6 +66,33 @@ TEST_F(SurvivalTest, AStruckEnemyGoesLimpCountsOnceAndComesBackWhole) {
   Strike(enemy);
   Steps(55);
   EXPECT_TRUE(Battle().IsRoundOver() && Battle().isWin);
+}
+
+TEST_F(SurvivalTest, AnEnemyBumpedAgainAndAgainTurnsUntouchableForAWhile) {
+  BeginWave(1, 0);
+  Steps(2);
+  ASSERT_EQ(Enemies().size(), 1);
+  const Object& body = *Enemies()[0]->Find("Body");
+  const Layer own = body.GetLayer();
+  const Template bump = Template::Parse(GetWorld().GetResources(), "Bump", R"({
+      "layer": "Player", "Body": {"type": "Kinematic"}, "CircleCollider": {"radius": 0.4}})");
+  Object& fist = GetWorld().Instantiate(bump);
+  // Each touch adds 20 steps, and each step takes one away; from 70 on, it is a ghost.
+  int bumps = 0;
+  while (body.GetLayer() == own && bumps < 10) {
+    fist.SetPosition(body.Position());
+    fist.SetActive(true);
+    Steps(1);
+    fist.SetActive(false);
+    Steps(4);
+    ++bumps;
+  }
+  EXPECT_EQ(body.GetLayer(), layers::kGhost);
+  EXPECT_GE(bumps, 4);
+  Steps(40);
+  EXPECT_EQ(body.GetLayer(), layers::kGhost);
+  Steps(60);
+  EXPECT_EQ(body.GetLayer(), own);
 }
 
 TEST_F(SurvivalTest, EnemiesWearDownAnIdlePlayerHalfAsFastThroughTheShieldBonus) {
