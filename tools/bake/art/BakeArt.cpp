@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the same sheet should bake differently.
-constexpr int kFormatVersion = 2;
+constexpr int kFormatVersion = 3;
 /// Written last into a sheet's folder, with the hash of what it was baked from.
 constexpr const char* kStampName = "baked-from";
 

@@ -13,13 +13,15 @@ namespace {
 
 /// Densities are halved down to this, which is below that of a fight seen from afar.
 constexpr float kLowestDensity = 0.1f;
-constexpr size_t kFewestLevels = 3;
+/// Between the sharpest level and the next: a backdrop that covers a 720-pixel screen, or the
+/// logo on it, would otherwise need the sharpest, at nearly twice the pixels.
+constexpr float kSecondLevel = 0.75f;
 
+/// At least three levels, the sharpest first.
 std::vector<float> Densities(const Sheet& sheet) {
-  std::vector<float> densities{sheet.Density()};
-  while (densities.size() < kFewestLevels || densities.back() / 2 >= kLowestDensity) {
-    densities.push_back(densities.back() / 2);
-  }
+  std::vector<float> densities{sheet.Density(), sheet.Density() * kSecondLevel,
+                               sheet.Density() / 2};
+  while (densities.back() / 2 >= kLowestDensity) densities.push_back(densities.back() / 2);
   return densities;
 }
 
