@@ -4,6 +4,9 @@
 #include "app/ScreenRequests.h"
 #include "battle/match/BattleManager.h"
 #include "core/Upcalls.h"
+#include "engine/animation/skeleton/SkeletonData.h"
+#include "engine/content/Template.h"
+#include "engine/render/Sprite.h"
 
 namespace yard {
 namespace {
@@ -24,6 +27,17 @@ Game::Game(const Environment& environment) : application(environment) {
   world.Provide<TryWeaponOffer>(screens);
   world.Provide<BattleScreens>(screens);
   world.LoadScene("LoadingScene");
+}
+
+void Game::LoadAhead() {
+  Resources& content = application.GetWorld().GetResources();
+  std::vector<std::string> templates{"Scenes/LoadingScene", "Scenes/Home"};
+  for (const std::string& screen : content.List("templates/Screens")) {
+    templates.push_back("Screens/" + screen);
+  }
+  content.LoadAhead(Resources::Paths<Template>{std::move(templates)},
+                    Resources::Paths<Sprite>{content.List(Sprite::kFolder)},
+                    Resources::Paths<SkeletonData>{content.List(SkeletonData::kFolder)});
 }
 
 }  // namespace yard

@@ -16,6 +16,10 @@ class Game {
 
   Application& GetApplication() { return application; }
 
+  /// Starts reading, on threads of their own, what the loading and home screens show: the screens,
+  /// every sprite and every skeleton. To do while the window opens.
+  void LoadAhead();
+
  private:
   Application application;
 };

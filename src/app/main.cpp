@@ -20,7 +20,7 @@ void Play() {
   DataFolder dataFolder(DataFolder::Locate(Game::kName));
   const LogOutput log(dataFolder.Path() / "game.log");
   // Before the sound, so that on a machine with neither, the display is the only complaint.
-  auto window = std::make_unique<Window>(WindowSettings{.title = Game::kTitle, .icon = icon});
+  const Display display;
 
   SystemClock clock;
   DesktopDevice device;
@@ -34,7 +34,9 @@ void Play() {
              .notifier = notifier,
              .seed = std::random_device()(),
              .audio = AudioOutput::Speakers});
-  game.GetApplication().Run(std::move(window));
+  game.LoadAhead();
+  game.GetApplication().Run(
+      std::make_unique<Window>(WindowSettings{.title = Game::kTitle, .icon = icon}));
 }
 
 }  // namespace

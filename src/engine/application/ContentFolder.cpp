@@ -1,6 +1,7 @@
 #include "engine/application/ContentFolder.h"
 
 #include <fstream>
+#include <unordered_set>
 
 #include "engine/content/ContentError.h"
 
@@ -9,13 +10,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Better to say so now than to fail an hour into the game.
+/// Better to say so now than to fail an hour into the game. One walk of the folder costs far less
+/// than asking after each of its thousands of files.
 void RequireWhole(const fs::path& content) {
+  std::unordered_set<std::string> present;
+  std::error_code unreadable;
+  const auto options = fs::directory_options::follow_directory_symlink;
+  for (const auto& entry : fs::recursive_directory_iterator(content, options, unreadable)) {
+    if (entry.is_regular_file(unreadable)) {
+      present.insert(entry.path().lexically_relative(content).generic_string());
+    }
+  }
   const auto require = [&](const std::string& file) {
-    if (fs::is_regular_file(content / file)) return content / file;
+    if (present.contains(file)) return;
     throw ContentError("A file of the game is missing: {}", (content / file).string());
   };
-  std::ifstream manifest(require("manifest.txt"));
+  require("manifest.txt");
+  std::ifstream manifest(content / "manifest.txt");
   for (std::string file; std::getline(manifest, file);) require(file);
 }
 

@@ -42,7 +42,7 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
 
 }  // namespace
 
-Window::Video::Video(bool isOffscreen) {
+Display::Display(bool isOffscreen) {
   if (isOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // With nobody reading events, SIGTERM and SIGINT must keep their usual effect.
@@ -64,10 +64,10 @@ Window::Video::Video(bool isOffscreen) {
   SDL_StopTextInput();
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowSettings& settings)
-    : video(settings.isOffscreen),
+    : display(settings.isOffscreen),
       window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),

@@ -21,6 +21,16 @@ struct WindowSettings {
   bool isOffscreen = false;
 };
 
+/// SDL's video system, running for as long as this lives; as many may live at once as like.
+class Display {
+ public:
+  /// Throws, with one line that says why, when there is no display.
+  explicit Display(bool isOffscreen = false);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+};
+
 /// The game's resizable window and its OpenGL renderer.
 class Window {
  public:
@@ -35,15 +45,7 @@ class Window {
   void Present();
 
  private:
-  /// SDL's video system, running for as long as this lives.
-  struct Video {
-    explicit Video(bool isOffscreen);
-    ~Video();
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-  };
-
-  Video video;
+  Display display;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
 };

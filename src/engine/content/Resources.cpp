@@ -12,6 +12,14 @@ std::string Resources::JsonFile(std::string_view subfolder, std::string_view pat
   return fmt::format("{}/{}.json", subfolder, path);
 }
 
+Resources::Slot& Resources::SlotFor(std::type_index type, std::string_view path) {
+  const std::scoped_lock lock(cachesLock);
+  Cache& cache = caches[type];
+  auto found = cache.find(path);
+  if (found == cache.end()) found = cache.try_emplace(std::string(path)).first;
+  return found->second;
+}
+
 std::string Resources::FullPath(std::string_view file) const {
   return fmt::format("{}/{}", folder, file);
 }
