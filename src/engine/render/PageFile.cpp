@@ -50,7 +50,7 @@ void WritePage(const std::filesystem::path& file, const Picture& page) {
 }
 
 PageReader::PageReader(const std::filesystem::path& file)
-    : file(file), stream(file, std::ios::binary) {
+    : file(file), stream(file, std::ios::binary), unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx) {
   const auto header = Take<Header>(stream);
   if (!stream) throw std::runtime_error("cannot read " + file.string());
   width = header.width;
@@ -62,9 +62,10 @@ Picture PageReader::NextBand() {
   rowsRead += band.Height();
   const size_t size = band.Pixels().size_bytes();
 
-  std::vector<char> packed(std::min<size_t>(Take<uint32_t>(stream), ZSTD_compressBound(size)));
+  packed.resize(std::min<size_t>(Take<uint32_t>(stream), ZSTD_compressBound(size)));
   if (!stream.read(packed.data(), static_cast<std::streamsize>(packed.size())) ||
-      ZSTD_decompress(band.Pixels().data(), size, packed.data(), packed.size()) != size) {
+      ZSTD_decompressDCtx(unpacker.get(), band.Pixels().data(), size, packed.data(),
+                          packed.size()) != size) {
     throw std::runtime_error(file.string() + " is damaged");
   }
   return band;

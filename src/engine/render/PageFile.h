@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
 // An atlas page on disk: its width and height, then bands of rows, each packed with Zstandard. That
 // unpacks several times faster than a PNG, so a page can be loaded in the frame that first needs
 // it, and band by band even a backdrop takes hardly any memory on its way into a texture.
+
+struct ZSTD_DCtx_s;
+using ZSTD_DCtx = ZSTD_DCtx_s;
 
 namespace yard {
 
@@ -27,6 +32,9 @@ class PageReader {
  private:
   std::filesystem::path file;
   std::ifstream stream;
+  /// Made once, since a page has many bands.
+  std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> unpacker;
+  std::vector<char> packed;
   int width = 0;
   int height = 0;
   int rowsRead = 0;
