@@ -16,10 +16,9 @@ void RequireWhole(const fs::path& content) {
   std::unordered_set<std::string> present;
   std::error_code unreadable;
   const auto options = fs::directory_options::follow_directory_symlink;
+  const size_t prefix = (content / "").native().size();
   for (const auto& entry : fs::recursive_directory_iterator(content, options, unreadable)) {
-    if (entry.is_regular_file(unreadable)) {
-      present.insert(entry.path().lexically_relative(content).generic_string());
-    }
+    if (entry.is_regular_file(unreadable)) present.insert(entry.path().native().substr(prefix));
   }
   const auto require = [&](const std::string& file) {
     if (present.contains(file)) return;
