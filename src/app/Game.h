@@ -16,7 +16,7 @@ class Game {
 
   Application& GetApplication() { return application; }
 
-  /// Starts reading, on threads of their own, what the loading and home screens show: the screens,
+  /// Starts reading, on a thread of its own, what the loading and home screens show: the screens,
   /// every sprite and every skeleton. To do while the window opens.
   void LoadAhead();
 
