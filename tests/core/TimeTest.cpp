@@ -92,21 +92,29 @@ TEST_F(TimeTest, DaysAwayCountAsOneAndOnlyOnceTheTimeIsRead) {
   }
 }
 
-TEST_F(TimeTest, TimeSpentMinimisedCountsForCoolDownsAndForTheDay) {
+TEST_F(TimeTest, TimeSpentMinimisedCountsForCoolDownsButNotForTheDay) {
+  platform.clock.now += 14h - 1min;
+  Restart();
   RunFor(1);
   const CalendarTime start = Server().RunningTime();
   const struct {
     std::chrono::hours away;
     std::chrono::hours counted;
-    int day;
-  } cases[] = {{3h, 3h, 1}, {-2h, 3h, 1}, {12h, 15h, 2}, {1h, 16h, 2}};
+  } cases[] = {{3h, 3h}, {-2h, 3h}, {12h, 15h}};
   for (const auto& each : cases) {
     GetWorld().NotifyPause(true);
     platform.clock.now += each.away;
     GetWorld().NotifyPause(false);
     EXPECT_TRUE(Server().RunningTime() == start + each.counted) << each.away.count();
-    EXPECT_EQ(Profile().countDaysLogin, each.day);
+    EXPECT_EQ(Profile().countDaysLogin, 1) << each.away.count();
   }
+
+  // The day waits for midnight by the time the game has run.
+  RunFor(58);
+  EXPECT_EQ(Profile().countDaysLogin, 1);
+  RunFor(2);
+  EXPECT_EQ(Profile().countDaysLogin, 2);
+  EXPECT_EQ(Profile().lastTimeLogin, TimeInGame(2025, 3, 6, 0, 0, 0));
 }
 
 TEST_F(TimeTest, CoolDownsCountAgainstTheServerTime) {

@@ -43,22 +43,18 @@ void TimeManager::OnApplicationPause(bool isPaused) {
   const UtcTime now = GetWorld().Get<Clock>().UtcNow();
   const UtcTime left = std::exchange(pausedAt, std::nullopt).value_or(now);
   timeAway += std::max(now, left) - left;
-  if (isPaused) {
-    pausedAt = now;
-  } else if (IsRead()) {
-    StartDayIfDue();  // A player called back by a reminder expects the day's reward.
-  }
+  if (isPaused) pausedAt = now;
 }
 
 chrono::milliseconds TimeManager::SinceAnswer() const {
   const chrono::duration<double> elapsed(Time().realNow - timeGetServerTimeSinceLevelLoad);
-  return chrono::round<chrono::milliseconds>(elapsed) + timeAway;
+  return chrono::round<chrono::milliseconds>(elapsed);
 }
 
 CalendarTime TimeManager::CurrentTimeServerNow() const { return utcAtCreation + SinceAnswer(); }
 
 CalendarTime TimeManager::RunningTime() const {
-  if (IsRead()) return currentTime + SinceAnswer();
+  if (IsRead()) return currentTime + SinceAnswer() + timeAway;
   const Clock& clock = GetWorld().Get<Clock>();
   return InLocalZone(clock.UtcNow(), clock);
 }
@@ -88,22 +84,16 @@ Routine TimeManager::ReadTime(std::function<void(bool)> callback) {
 }
 
 void TimeManager::CheckNewDay() {
-  StartDayIfDue();
-  const TimeInGame& lastLogin = GameManager::Instance().userData.lastTimeLogin;
-  Extensions::DelayMethod(*this, SecondsToMidnightAfter(lastLogin, CurrentTimeServerNow()),
-                          [this] { CheckNewDay(); });
-}
-
-void TimeManager::StartDayIfDue() const {
   GameManager& game = GameManager::Instance();
   TimeInGame& lastLogin = game.userData.lastTimeLogin;
   const CalendarTime now = CurrentTimeServerNow();
   if (lastLogin.Year == TimeInGame::kLastYear) lastLogin.SetTime(now);
-  if (SecondsToMidnightAfter(lastLogin, now) >= 0) return;
-
-  // Stamped first, so that no save holds the new day with the old stamp and starts it twice.
-  lastLogin.SetTime(now);
-  game.NewDay();
+  if (SecondsToMidnightAfter(lastLogin, now) < 0) {
+    // Stamped first, so that no save holds the new day with the old stamp and starts it twice.
+    lastLogin.SetTime(now);
+    game.NewDay();
+  }
+  Extensions::DelayMethod(*this, SecondsToMidnightAfter(lastLogin, now), [this] { CheckNewDay(); });
 }
 
 }  // namespace yard

@@ -24,15 +24,17 @@ class TimeManager : public Component {
 
   /// The device's UTC clock when this was created.
   CalendarTime CurrentTimeServerTimeZoneZero() const { return utcAtCreation; }
-  /// That, moved on by the real time since the server's answer.
+  /// That, moved on by the real time the game has run since the server's answer, which leaves out
+  /// the time spent minimised. The day goes by it.
   CalendarTime CurrentTimeServerNow() const;
-  /// What cool-downs run on: `currentTime` moved on likewise, or the device's local time while that
-  /// has not been read.
+  /// What cool-downs run on: `currentTime` moved on likewise and by the time spent minimised, or
+  /// the device's local time while that has not been read.
   CalendarTime RunningTime() const;
 
   /// Tells the callback whether `currentTime` could be read.
   void GetTime(std::function<void(bool)> callback);
-  /// Starts a new day if one has begun since the last login, and comes back at the next midnight.
+  /// Starts a new day if one has begun since the last login, and comes back at the next midnight,
+  /// counted in game time.
   void CheckNewDay();
 
   void CheckContent() const override;
@@ -43,11 +45,10 @@ class TimeManager : public Component {
   void OnApplicationPause(bool isPaused) override;
   bool IsRead() const { return currentTime != kEarliestTime; }
   std::chrono::milliseconds SinceAnswer() const;
-  void StartDayIfDue() const;
   Routine ReadTime(std::function<void(bool)> callback);
 
   CalendarTime utcAtCreation;
-  // The world's clocks stand still while the game is minimised, and the day goes on.
+  // The world's clocks stand still while the game is minimised, and cool-downs go on.
   std::optional<UtcTime> pausedAt;
   std::chrono::milliseconds timeAway{0};
 };
