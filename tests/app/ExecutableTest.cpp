@@ -46,7 +46,7 @@ TEST_F(ExecutableTest, SaysInOneLineWhyItCannotStart) {
 }
 
 TEST_F(ExecutableTest, PlaysWithoutSoundAndQuitsInGoodOrderOnASignal) {
-  for (const char* signal : {"TERM", "INT"}) {
+  for (const char* signal : {"TERM", "INT", "HUP"}) {
     // The complaint about sound shows that the game is up. The proxy keeps requests on loopback.
     EXPECT_EQ(Shell(fmt::format(R"(
       SDL_AUDIODRIVER=none https_proxy=127.0.0.1:1 no_proxy= env --default-signal "$GAME" &

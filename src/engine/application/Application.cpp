@@ -87,7 +87,7 @@ void Application::HandleEvent(const SDL_Event& event) {
   if (hasQuit) return;
   world.Use<Input>().Receive(event);
   switch (event.type) {
-    case SDL_QUIT:  // The window was closed, or SIGTERM or SIGINT came.
+    case SDL_QUIT:  // The window was closed, or SIGTERM, SIGINT or SIGHUP came.
       return Quit();
     case SDL_APP_WILLENTERBACKGROUND:
       return SetPaused(true);

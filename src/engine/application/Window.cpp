@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -40,6 +41,21 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   cairo_surface_destroy(image);
 }
 
+/// SDL turns SIGTERM into a quit, which saves; a hang-up, as when the desktop session ends or the
+/// terminal closes, is made one too. Raising a signal is safe within a handler.
+void OnHangUp(int /*signal*/) { std::raise(SIGTERM); }
+
+/// Unless the player asked to ignore hang-ups, as `nohup` does.
+void QuitOnHangUp() {
+  struct sigaction action {};
+  sigaction(SIGHUP, nullptr, &action);
+  if (action.sa_handler != SIG_DFL) return;
+  action.sa_handler = OnHangUp;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 Display::Display(bool isOffscreen) {
@@ -58,6 +74,7 @@ Display::Display(bool isOffscreen) {
   // Naming a driver would otherwise turn batching off.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
+  if (!isOffscreen) QuitOnHangUp();
   // Nothing uses a depth buffer, and without one llvmpipe skips what an opaque picture covers.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // Otherwise an input method would take the keys that steer.
