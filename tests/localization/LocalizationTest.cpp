@@ -97,6 +97,11 @@ TEST_F(LocalizationTest, BakingRefusesAFaultyTranslationAndWritesNothing) {
       {"play,Los\nscore,{0} {1}\nquit,Ende\n", R"(line 4, column "key": English has no "quit")"},
       {"play,Los\nscore,{0} {0}\n", R"(line 3, column "text": the placeholders differ)"},
       {"play,Los {\n", R"(line 2, column "text": a brace)"},
+      // A width would have the game fill a billion spaces.
+      {"play,Los\nscore,{0:1000000000} {1}\n",
+       R"(line 3, column "text": a brace must belong to a placeholder, {0} to {9}, in the text of "score")"},
+      {"play,Los\nscore,{0} {2}\n",
+       R"(line 3, column "text": the placeholders differ from "{0}, {1}", English's text of "score")"},
       {"play,Los, los\n", R"(line 2, column "text": a text with a comma)"},
       {"play,\n", R"(line 2, column "text": is empty)"},
       {"play,L\xF6s\n", R"(line 2, column "text": the text is not UTF-8)"},

@@ -15,8 +15,9 @@ namespace {
 constexpr std::string_view kKeyColumn = "key";
 constexpr std::string_view kTextColumn = "text";
 
-/// Texts are used as formats, so any other brace would throw in front of a player.
-std::string PlaceholdersOf(std::string_view text, int line) {
+/// Texts are used as formats, so any other brace would throw in front of a player, and a width
+/// or precision could fill the memory.
+std::string PlaceholdersOf(std::string_view key, std::string_view text, int line) {
   constexpr size_t kLength = std::string_view("{0}").size();
   std::multiset<std::string_view> found;
   for (size_t at = text.find_first_of("{}"); at != std::string_view::npos;
@@ -24,7 +25,11 @@ std::string PlaceholdersOf(std::string_view text, int line) {
     const std::string_view mark = text.substr(at, kLength);
     if (mark.size() != kLength || mark[0] != '{' || mark[1] < '0' || mark[1] > '9' ||
         mark[2] != '}') {
-      throw CsvError(line, kTextColumn, "a brace must belong to a placeholder, {0} to {9}");
+      throw CsvError(
+          line, kTextColumn,
+          fmt::format("a brace must belong to a placeholder, {{0}} to {{9}}, in the text "
+                      "of \"{}\"",
+                      key));
     }
     found.insert(mark);
   }
@@ -50,7 +55,7 @@ TextSource::TextSource(std::string_view source) {
     }
     ExpectUtf8(key, row.line, kKeyColumn);
     ExpectUtf8(text, row.line, kTextColumn);
-    if (!entries.emplace(key, Entry{row.line, text, PlaceholdersOf(text, row.line)}).second) {
+    if (!entries.emplace(key, Entry{row.line, text, PlaceholdersOf(key, text, row.line)}).second) {
       throw CsvError(row.line, kKeyColumn, fmt::format("\"{}\" is there twice", key));
     }
   }
@@ -69,7 +74,8 @@ void TextSource::ExpectTranslationOf(const TextSource& english) const {
     }
     if (entry.placeholders != original->second.placeholders) {
       throw CsvError(entry.line, kTextColumn,
-                     fmt::format("the placeholders differ from \"{}\"", original->second.text));
+                     fmt::format("the placeholders differ from \"{}\", English's text of \"{}\"",
+                                 original->second.text, key));
     }
   }
   std::vector<std::string_view> missing;
