@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "engine/application/ContentFolder.h"
+#include "engine/application/ErrorBox.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DesktopNotifier.h"
@@ -14,11 +15,13 @@
 namespace yard {
 namespace {
 
+constexpr std::string_view kLogFile = "game.log";
+
 void Play() {
   const std::filesystem::path content = FindContent(ProgramFolder(), Game::kName);
   const std::filesystem::path icon = content / "icon.png";
   DataFolder dataFolder(DataFolder::Locate(Game::kName));
-  const LogOutput log(dataFolder.Path() / "game.log");
+  const LogOutput log(dataFolder.Path() / kLogFile);
   // Before the sound, so that on a machine with neither, the display is the only complaint.
   const Display display;
 
@@ -39,6 +42,17 @@ void Play() {
       std::make_unique<Window>(WindowSettings{.title = Game::kTitle, .icon = icon}));
 }
 
+/// Ends a run that failed, as when it could not start, in the terminal, the log and on screen.
+void TellOfFailure(const std::string& reason) {
+  fmt::print(stderr, "{}: {}\n", Game::kName, reason);
+  try {
+    AppendToLog(DataFolder::Locate(Game::kName) / kLogFile, reason);
+  } catch (const std::exception& /*error*/) {
+    // Without a home folder there is no log.
+  }
+  ShowErrorBox(Game::kTitle, reason);
+}
+
 }  // namespace
 }  // namespace yard
 
@@ -53,6 +67,6 @@ int main(int argc, char** argv) try {
   yard::Play();
   return 0;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "{}: {}\n", yard::Game::kName, error.what());
+  yard::TellOfFailure(error.what());
   return 1;
 }

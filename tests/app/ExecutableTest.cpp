@@ -27,10 +27,12 @@ class ExecutableTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  /// A player who started it from the desktop finds the reason in the log.
   void ExpectRefusal(std::string_view command, const std::string& reason) {
     EXPECT_EQ(Shell(command), 1);
     EXPECT_THAT(output, HasSubstr(reason));
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_THAT(home.Read("brawlyard/game.log"), HasSubstr(reason));
   }
 
   TemporaryFolder home;

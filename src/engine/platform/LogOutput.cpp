@@ -10,6 +10,14 @@ namespace {
 constexpr size_t kMaxFileBytes = size_t{512} << 10;
 constexpr size_t kOlderFilesKept = 1;
 
+/// Throws a spdlog_ex when the file cannot be opened.
+std::shared_ptr<spdlog::sinks::sink> FileSink(const std::filesystem::path& file) {
+  auto kept = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kMaxFileBytes,
+                                                                     kOlderFilesKept);
+  kept->set_pattern("%Y-%m-%d %T.%e %l: %v");
+  return kept;
+}
+
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
   if (level == LogLevel::Error) return spdlog::level::err;
   return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info;
@@ -31,12 +39,20 @@ LogOutput::LogOutput(const std::filesystem::path& file)
   logger->set_error_handler([](const std::string& /*complaint*/) {});
 
   try {
-    const auto kept = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
-        file.string(), kMaxFileBytes, kOlderFilesKept);
-    kept->set_pattern("%Y-%m-%d %T.%e %l: %v");
-    logger->sinks().push_back(kept);
+    logger->sinks().push_back(FileSink(file));
   } catch (const spdlog::spdlog_ex& error) {
     LogWarning("No log is kept: {}", error.what());
+  }
+}
+
+void AppendToLog(const std::filesystem::path& file, std::string_view line) {
+  try {
+    spdlog::logger logger("failure", FileSink(file));
+    logger.set_error_handler([](const std::string& /*complaint*/) {});
+    logger.error(spdlog::string_view_t(line.data(), line.size()));
+    logger.flush();
+  } catch (const spdlog::spdlog_ex& /*error*/) {
+    // There is nowhere to keep it.
   }
 }
 

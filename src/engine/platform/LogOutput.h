@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/base/Log.h"
 
@@ -21,5 +22,9 @@ class LogOutput {
   std::shared_ptr<spdlog::logger> logger;
   LogListener listener;
 };
+
+/// Adds an error to the log in `file`, for one that came when no LogOutput was there to keep it.
+/// Does nothing if the file cannot be written.
+void AppendToLog(const std::filesystem::path& file, std::string_view line);
 
 }  // namespace yard
