@@ -66,6 +66,7 @@ SubcommandBody DeclareDuel(CLI::App& command) {
   const auto options = std::make_shared<DuelOptions>();
   command.add_option("--left", options->setup.left, "The bot's weapon")->required();
   command.add_option("--right", options->setup.right, "The computer's weapon")->required();
+  command.add_option("--pet", options->setup.pet, "The pet that both sides carry");
   command.add_option("--map", options->setup.map, "An index into the full list of maps");
   command.add_option("--level", options->setup.level, "Of both sides, from 1 to 8");
   command.add_option("--rounds", options->rounds, "How many to play");

@@ -31,8 +31,8 @@ void Arena::Prepare(World& world) {
   DataSceneManager& match = DataSceneManager::Instance();
   match.modePlay = setup.mode;
   match.stagePlay = 1;
-  match.SetPlayer(0, setup.left, -1, -1);
-  match.SetEnemyStage(kRightHero, setup.right, -1, -1);
+  match.SetPlayer(0, setup.left, -1, setup.pet);
+  match.SetEnemyStage(kRightHero, setup.right, -1, setup.pet);
   match.aiLevel = setup.level;
   if (setup.mode == ModePlay::Survival) {
     match.mapSurvivalId = setup.map;

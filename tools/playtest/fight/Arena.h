@@ -12,6 +12,8 @@ struct ArenaSetup {
   /// Weapon ids.
   int left = 0;
   int right = 0;
+  /// The pet that both sides carry, or -1.
+  int pet = -1;
   /// An index into the full list, whose first map is flat and walled; in survival, the layout.
   int map = 0;
   int level = 5;
