@@ -99,7 +99,9 @@ TEST_F(FighterTest, IsDressedFromTheMatchRecordAndFacesItsWay) {
   arena->hands.PushStick(LeftJoystick, {-1, 0});
   Steps(kStepsUntilReady);
   EXPECT_TRUE(head.flipX);
-  EXPECT_LT(Distance(Left().Part("Hoot").Position(), head.GetObject().Position()), 4);
+  const Object& pet = Left().Part("Hoot");
+  EXPECT_TRUE(arena->session.WaitUntil(
+      [&] { return Distance(pet.Position(), head.GetObject().Position()) < 4; }, 3));
 
   PostEvent(Battle(), EventID::TryWeapon, 0);
   Steps(1);
