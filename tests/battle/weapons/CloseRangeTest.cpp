@@ -88,7 +88,7 @@ TEST_F(CloseRangeTest, LightningFreezesOnlyTheOtherSideFor74Steps) {
   EXPECT_EQ(StepsUntil([] { return !IsStiff(Right().Part("Head")); }), 74);
 }
 
-TEST_F(CloseRangeTest, AReusedBallFreezesWhoeverItTouchesAndLetsGoWhenPooled) {
+TEST_F(CloseRangeTest, AReusedBallFreezesWhoeverItTouchesForLongerThanItLasts) {
   BeginStandOff({.left = kLance, .right = kLance});
   for (const bool byLeft : {true, false}) {
     const FighterProbe owner = byLeft ? Left() : Right();
@@ -102,6 +102,8 @@ TEST_F(CloseRangeTest, AReusedBallFreezesWhoeverItTouchesAndLetsGoWhenPooled) {
     EXPECT_LT(victim.Health().currentHealth, HealthBar::kMaxHealth);
 
     GetWorld().Use<ObjectPool>().Despawn(ball);
+    EXPECT_TRUE(IsStiff(victim.Part("Head")));
+    Steps(75);
     EXPECT_FALSE(IsStiff(victim.Part("Head")));
   }
 }

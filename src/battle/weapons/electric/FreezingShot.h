@@ -4,30 +4,29 @@
 
 namespace yard {
 
-/// A shot that leaves what it hits stiff for a while: no body of it can turn. Pooled before that
-/// time is up, it lets go at once.
+/// A shot that leaves what it hits stiff for a while: no body of it can turn. The stiffness is the
+/// struck side's to keep (see Stiffness), so it lasts its full time even when the shot is gone
+/// first.
 class FreezingShot : public Component {
  protected:
-  void OnDisable() override;
+  void OnEnable() override { count = 0; }
+  void OnDisable() override { count = 0; }
 
   /// Freezes every body under the parent of what was struck, or holds it for the full time again.
   void Freeze(Object& struck);
-  bool IsFreezing() const { return !frozen.empty(); }
+  /// Whether what it struck last is still stiff from that.
+  bool IsFreezing() const { return count > 0; }
 
  private:
-  struct Frozen {
-    Handle<Body> body;
-    int count = 0;
-  };
-
   void OnStep() final;
   void OnFrame() final;
 
-  /// Crackles on what was struck last, for as long as anything is frozen.
+  /// Crackles on what was struck last, for as long as it is frozen and the shot is there.
   Handle<Object> sparks;
   YARD_FIELDS(FreezingShot, Component, sparks)
 
-  std::vector<Frozen> frozen;
+  /// Steps until the last freeze ends.
+  int count = 0;
   Handle<Object> victim;
 };
 
