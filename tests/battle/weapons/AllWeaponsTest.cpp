@@ -206,8 +206,17 @@ TEST_P(AllWeaponsTest, GivesEverythingBackWhenSwappedInMidSkill) {
   }
 }
 
-TEST_P(AllWeaponsTest, ShootsWhereItIsAimed) {
-  if (!GetParam().shot) return;
+/// Those whose skill, or one of its powers, sends something along the aim.
+class AllShootersTest : public AllWeaponsTest {};
+
+std::vector<WeaponCase> Shooters() {
+  std::vector<WeaponCase> found;
+  std::ranges::copy_if(kWeapons, std::back_inserter(found),
+                       [](const WeaponCase& weapon) { return weapon.shot != nullptr; });
+  return found;
+}
+
+TEST_P(AllShootersTest, ShootsWhereItIsAimed) {
   const auto findShot = [&]() -> Body* {
     Body* found = nullptr;
     GetWorld().ForEachActive<Body>([&](Body& body) {
@@ -252,8 +261,9 @@ TEST_P(AllWeaponsTest, LetsItsHolderStandRunAndJump) {
   EXPECT_LE(gait.maxJointGap, 0.3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, AllWeaponsTest, testing::ValuesIn(kWeapons),
-                         [](const auto& test) { return test.param.name; });
+const auto kNameOf = [](const testing::TestParamInfo<WeaponCase>& test) { return test.param.name; };
+INSTANTIATE_TEST_SUITE_P(Each, AllWeaponsTest, testing::ValuesIn(kWeapons), kNameOf);
+INSTANTIATE_TEST_SUITE_P(Each, AllShootersTest, testing::ValuesIn(Shooters()), kNameOf);
 
 }  // namespace
 }  // namespace yard
