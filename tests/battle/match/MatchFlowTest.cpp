@@ -8,6 +8,7 @@
 #include "engine/scene/LayerTable.h"
 #include "playtest/fight/Duel.h"
 #include "support/ArenaTest.h"
+#include "support/WeaponIds.h"
 
 namespace yard {
 namespace {
@@ -135,6 +136,52 @@ TEST_F(MatchFlowTest, AKillZoneTakesTheFighterWhoTouchesItEvenOneWhoWasAGhostThe
   Steps(2);
   EXPECT_TRUE(Battle().IsRoundOver() && Battle().isWin);
   EXPECT_EQ(Right().Health().currentHealth, 0);
+}
+
+TEST_F(MatchFlowTest, AKillZoneTellsTheSidesByLayerAndBootAndLetsTheSliceThrough) {
+  using namespace layers;
+  const struct {
+    const char* name;
+    Layer layer;
+    bool isBoot;
+    /// Whether the round is over, whether the player won it, and the two healths after.
+    bool isOver, isWin;
+    float left, right;
+  } cases[] = {
+      {"Piece", kEnemy, false, true, true, 100, 0},
+      {"Piece", kPlayer, false, true, false, 0, 100},
+      {"Slice Teleportation", kEnemy, false, false, false, 100, 100},
+      {"Slice Teleportation", kPlayer, false, false, false, 100, 100},
+      {"Boot", kFloorBlue, true, true, false, 0, 100},
+      {"Boot", kFloorRed, true, true, true, 100, 0},
+      // Both sides lose it, and the player's win comes first.
+      {"Boot", kPlayer, true, true, true, 0, 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("{} on layer {}", row.name, static_cast<int>(row.layer)));
+    BeginStandOff({.left = kBoot});
+    Object* toucher = &Left().HeldWeapon().GetObject();
+    if (row.isBoot) {
+      Left().Root().ForEach<Collider>([&](Collider& part) {
+        if (&part.GetObject() != toucher) part.SetEnabled(false);
+      });
+    } else {
+      toucher = &GetWorld().Instantiate(Template::Parse(
+          GetWorld().GetResources(), "Piece",
+          R"({"position": [0, 12], "Body": {}, "CircleCollider": {"radius": 0.3}})"));
+      toucher->name = row.name;
+    }
+    toucher->SetLayer(row.layer);
+    GetWorld()
+        .Instantiate(Template::Parse(GetWorld().GetResources(), "Zone", R"({"layer": "Ground",
+        "BoxCollider": {"size": 1, "isTrigger": true}, "EndGame": {}})"))
+        .SetPosition(toucher->Position());
+    Steps(2);
+    EXPECT_EQ(Battle().IsRoundOver(), row.isOver);
+    EXPECT_EQ(Battle().isWin, row.isWin);
+    EXPECT_EQ(Left().Health().currentHealth, row.left);
+    EXPECT_EQ(Right().Health().currentHealth, row.right);
+  }
 }
 
 TEST_F(MatchFlowTest, DuelsEndByDamageAndRepeatExactlyFromASeed) {
