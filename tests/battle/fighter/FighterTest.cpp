@@ -110,6 +110,22 @@ TEST_F(FighterTest, IsDressedFromTheMatchRecordAndFacesItsWay) {
   EXPECT_LT(Left().JointGap(), 0.3);
 }
 
+TEST_F(FighterTest, TheTutorialLendsItsOwnLoadoutWhateverTheRecordSays) {
+  Begin({.mode = ModePlay::TwoPlayer});
+  Match().SetPlayer(3, 1, 2, 4);
+  GameManager::Instance().userData.isPlayTutorial = false;
+  arena->Reload();
+
+  EXPECT_TRUE(Battle().playerWeapon->GetObject().IsWithin(Left().Part("Weapons/LightSaber")));
+  EXPECT_EQ(Left().Part("Head").Require<SpriteView>().sprite,
+            GameManager::Instance().configCharacterSkin.Find(0)->head);
+  EXPECT_TRUE(Left().Root().Find("Pup"));
+  EXPECT_FALSE(Left().Root().Find("Hoot"));
+  Battle().ReduceHealth(true, 15);
+  arena->session.Wait(10.1);
+  EXPECT_EQ(Left().Health().currentHealth, 95) << "its wing heals";
+}
+
 TEST_F(FighterTest, OnlyARealWingHealsAndNeverPastFull) {
   Begin({.mode = ModePlay::TwoPlayer});
   Match().wingPlayerId = 0;
