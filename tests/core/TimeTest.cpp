@@ -92,6 +92,23 @@ TEST_F(TimeTest, DaysAwayCountAsOneAndOnlyOnceTheTimeIsRead) {
   }
 }
 
+TEST_F(TimeTest, ALastLoginAheadOfTheClockCountsAsToday) {
+  platform.clock.now += 14h - 2s;
+  for (const TimeInGame& ahead :
+       {TimeInGame(2025, 3, 9, 12, 0, 0), TimeInGame(2025, 3, 6, 0, 30, 0)}) {
+    SCOPED_TRACE(ahead.ToString());
+    Profile().lastTimeLogin = ahead;
+    Manager().SaveUserData();
+    Restart();
+    const int day = Profile().countDaysLogin;
+    RunFor(1);
+    EXPECT_EQ(Profile().lastTimeLogin, TimeInGame(2025, 3, 5, 23, 59, 58));
+    EXPECT_EQ(Profile().countDaysLogin, day);
+    RunFor(3);
+    EXPECT_EQ(Profile().countDaysLogin, day + 1);
+  }
+}
+
 TEST_F(TimeTest, TimeSpentMinimisedCountsForCoolDownsButNotForTheDay) {
   platform.clock.now += 14h - 1min;
   Restart();

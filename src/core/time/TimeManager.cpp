@@ -87,7 +87,10 @@ void TimeManager::CheckNewDay() {
   GameManager& game = GameManager::Instance();
   TimeInGame& lastLogin = game.userData.lastTimeLogin;
   const CalendarTime now = CurrentTimeServerNow();
-  if (lastLogin.Year == TimeInGame::kLastYear) lastLogin.SetTime(now);
+  // A login never made, or stamped by a clock that was ahead, is today's.
+  if (lastLogin.Year == TimeInGame::kLastYear || lastLogin.DateTime() > now) {
+    lastLogin.SetTime(now);
+  }
   if (SecondsToMidnightAfter(lastLogin, now) < 0) {
     // Stamped first, so that no save holds the new day with the old stamp and starts it twice.
     lastLogin.SetTime(now);
