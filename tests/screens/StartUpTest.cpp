@@ -47,6 +47,24 @@ TEST_F(StartUpTest, TheFirstStartSetsTheProfileUpOnceAndLeadsToTheTutorial) {
   EXPECT_EQ(Profile().weapons, first.weapons);
 }
 
+TEST_F(StartUpTest, AFirstStartIsNotRepeatedWhateverTheClockSaid) {
+  using std::chrono::seconds;
+  for (const seconds stamp : {seconds(-14182940), seconds(0)}) {
+    SCOPED_TRACE(stamp.count());
+    session.platform.clock.now = UtcTime(stamp);
+    StartAtHome(session);
+    const UserData first = SavedProfile(session);
+    EXPECT_EQ(first.createdTimestamp, stamp.count());
+
+    session.Restart();
+    AwaitScene("Home");
+    EXPECT_EQ(Profile().createdTimestamp, first.createdTimestamp);
+    EXPECT_EQ(Profile().weapons, first.weapons);
+    EXPECT_EQ(Profile().fakeRankCampaign, first.fakeRankCampaign);
+    session.Quit();
+  }
+}
+
 TEST_F(StartUpTest, AnUnlockOfEverythingGrantsOnlyWhileSomethingIsMissing) {
   UserData profile = ReturningProfile();
   profile.isUnlockAllCharacter = true;

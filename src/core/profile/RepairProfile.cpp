@@ -20,7 +20,7 @@ void RepairOwned(UserData& profile, ItemType type) {
   std::vector<BaseItem>& owned = *profile.GetItemsByType(type);
   // An entry of another type would take every purchase of its id, and never count as owned.
   for (BaseItem& item : owned) item.itemType = type;
-  if (!owned.empty() || profile.createdTimestamp <= 0) return;
+  if (!owned.empty() || !profile.HasCreatedTimestamp()) return;
   for (const BaseItem& item : kFirstItems) {
     if (item.itemType == type) owned.push_back(item);
   }
@@ -76,10 +76,12 @@ void RepairBoards(UserData& profile, const ConfigTables& tables, Random& random)
   if (profile.rankCampaign) repairRow(*profile.rankCampaign);
   if (profile.rankSurvival) repairRow(*profile.rankSurvival);
 
+  // Before a row found on its board is taken for the player's own.
+  const bool isCreated = profile.HasCreatedTimestamp();
   for (const RankType type : {RankType::Global, RankType::Survival}) {
     Leaderboard board(profile, type);
     board.RejoinOwnRow();
-    if (profile.createdTimestamp <= 0) continue;  // The first start will make the rest.
+    if (!isCreated) continue;  // The first start will make the rest.
     if (board.IsEmpty()) board.Generate(tables, random);
     board.CreateOwnRow();
   }

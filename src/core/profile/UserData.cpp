@@ -21,6 +21,12 @@ const std::vector<BaseItem>* UserData::GetItemsByType(ItemType type) const {
   }
 }
 
+bool UserData::HasCreatedTimestamp() const {
+  // A clock in the first second of 1970 stamps 0, as a save from before the first start holds; the
+  // first start also makes the player's own rows, which such a save lacks.
+  return createdTimestamp != 0 || rankCampaign || rankSurvival;
+}
+
 std::vector<BaseItem>* UserData::GetItemsByType(ItemType type) {
   return const_cast<std::vector<BaseItem>*>(std::as_const(*this).GetItemsByType(type));
 }

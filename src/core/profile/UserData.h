@@ -97,7 +97,7 @@ struct UserData {
   // The ends of the two cool-downs, in server time.
   TimeInGame timeRewardVideoClaimGold{0, 0, 0, 0, 0, 0};
   TimeInGame timeRewardVideoSpin{0, 0, 0, 0, 0, 0};
-  /// Unix seconds; 0 or less until the first start has set the profile up.
+  /// Unix seconds, of either sign, once the first start has set the profile up; 0 until then.
   int64_t createdTimestamp = 0;
 
   // 1 is claimed. A save may make these longer, but never shorter.
@@ -122,6 +122,9 @@ struct UserData {
   std::optional<RankData> rankSurvival;
   std::vector<RankData> fakeRankCampaign;
   std::vector<RankData> fakeRankSurvival;
+
+  /// Whether the first start has stamped `createdTimestamp`, whatever the clock said.
+  bool HasCreatedTimestamp() const;
 
   /// None for a type that cannot be owned.
   const std::vector<BaseItem>* GetItemsByType(ItemType type) const;

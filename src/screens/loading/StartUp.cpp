@@ -44,7 +44,7 @@ void InitManagers() {
 
 void SetUpNewProfile() {
   GameManager& manager = GameManager::Instance();
-  if (manager.userData.createdTimestamp > 0) return;
+  if (manager.userData.HasCreatedTimestamp()) return;
   const UtcTime now = manager.GetWorld().Get<Clock>().UtcNow();
   manager.userData.createdTimestamp =
       std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
