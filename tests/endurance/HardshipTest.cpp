@@ -21,6 +21,18 @@ class HardshipTest : public ScreenTest {
   void AwaitFight() {
     ASSERT_TRUE(session.WaitUntil([&] { return IsFighting(session); }, 10));
   }
+
+  /// File modes would not stop a test that is run by root.
+  void BlockSaving(bool isBlocked) const {
+    const auto obstacle = session.Folder().Path() / "preferences.json.new";
+    isBlocked ? create_directory(obstacle) : remove(obstacle);
+  }
+
+  bool IsSaveFailureToldInGerman() const {
+    return IsShown(ScreenIds::SaveFailedPanel) &&
+           Localization::Current().LocalCultureInfo().FolderName() == "de" &&
+           TextOf("SaveFailedPanel/Message") == Localized("save_failed");
+  }
 };
 
 TEST_F(HardshipTest, WithNoNetworkItSaysSoAndTheStoryCanBePlayed) {
@@ -40,20 +52,56 @@ TEST_F(HardshipTest, WhenItCannotSaveItSaysSoPlaysOnAndSavesOnceItCan) {
   StartAtHome(session);
   const ExpectedErrors errors;
   session.failsOnError = false;
-  // File modes would not stop a test that is run by root.
-  const auto obstacle = session.Folder().Path() / "preferences.json.new";
-  create_directory(obstacle);
+  BlockSaving(true);
 
   Manager().AddItem(ItemType::Pet, 5, 1);
   Manager().LoadScene(SceneName::Home);
   ExpectNotice("save_failed");
   EXPECT_TRUE(errors.Mention("Could not save"));
 
-  remove(obstacle);
+  BlockSaving(false);
   session.Restart();
   session.Wait(1);
   EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Pet, 5));
   EXPECT_FALSE(IsShown(ScreenIds::RewardPopup));
+}
+
+TEST_F(HardshipTest, ASaveThatBeginsToFailIsToldAtOnceOverAFightThatGoesOn) {
+  session.platform.device.language = SystemLanguage::German;
+  StartAtHome(session);
+  Tap("RightHomePanel/Online");
+  AwaitFight();
+  const ExpectedErrors errors;
+  session.failsOnError = false;
+  const auto isToldAfterASave = [&] {
+    Manager().AddItem(ItemType::Money, 0, 1);
+    session.Frame();
+    return IsShown(ScreenIds::SaveFailedPanel);
+  };
+
+  BlockSaving(true);
+  ASSERT_TRUE(isToldAfterASave());
+  EXPECT_TRUE(IsSaveFailureToldInGerman());
+  EXPECT_EQ(hands.Obstacle(session.Get("BattlePanel/Pause")), std::nullopt);
+  session.Wait(6);
+  EXPECT_TRUE(IsFighting(session));
+  EXPECT_FALSE(isToldAfterASave()) << "told again while it still fails";
+
+  BlockSaving(false);
+  EXPECT_FALSE(isToldAfterASave());
+  BlockSaving(true);
+  EXPECT_TRUE(isToldAfterASave()) << "not told when it fails again after a success";
+  BlockSaving(false);
+}
+
+TEST_F(HardshipTest, ASaveThatFailsAsTheGameFirstStartsIsToldInThePlayersLanguage) {
+  session.platform.device.language = SystemLanguage::German;
+  const ExpectedErrors errors;
+  session.failsOnError = false;
+  BlockSaving(true);
+  session.Start();
+  EXPECT_TRUE(session.WaitUntil([&] { return IsSaveFailureToldInGerman(); }, 2));
+  BlockSaving(false);
 }
 
 TEST_F(HardshipTest, AFightGoesOnInAWindowOfAnyShape) {

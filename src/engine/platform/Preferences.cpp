@@ -119,9 +119,11 @@ bool Preferences::Flush() {
       ReplaceFile(lastGoodFile, text);
       hasChanges = false;
     }
+    isFailing = false;
     return true;
   } catch (const std::system_error& error) {
     LogError("Could not save {}: {}", file.string(), error.code().message());
+    if (!std::exchange(isFailing, true)) ++failureSpells;
     return false;
   }
 }

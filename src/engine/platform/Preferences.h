@@ -28,6 +28,9 @@ class Preferences {
   /// Writes what has changed. A failure is logged, leaves the old file whole, and is tried again
   /// by the next flush.
   bool Flush();
+  /// How many times flushing has begun to fail: at the first failure of the run, and at the first
+  /// after each success.
+  int FailureSpells() const { return failureSpells; }
 
   /// Whether this run found the store unreadable.
   bool WasDamaged() const { return wasDamaged; }
@@ -51,6 +54,8 @@ class Preferences {
   bool hasFileToSetAside = false;
   bool hasChanges = false;
   bool wasDamaged = false;
+  bool isFailing = false;
+  int failureSpells = 0;
 };
 
 }  // namespace yard

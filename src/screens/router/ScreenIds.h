@@ -28,5 +28,6 @@ inline constexpr char RewardProgressWindow[] = "RewardProgressWindow";
 inline constexpr char RewardPopup[] = "RewardPopup";
 inline constexpr char RewardTutorialWindow[] = "RewardTutorialWindow";
 inline constexpr char RankingWindow[] = "RankingWindow";
+inline constexpr char SaveFailedPanel[] = "SaveFailedPanel";
 
 }  // namespace yard::ScreenIds

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/screens/ScreenFrame.h"
 #include "localization/Localization.h"
@@ -34,6 +35,13 @@ void UIController::OnStart() {
   uiFrame = ScreenFrame::Create(*uiSettings, GetObject());
   ShowLoadingScreen();
   GetObject().KeepAcrossScenes();
+}
+
+void UIController::OnFrame() {
+  const int spells = GetWorld().Get<Preferences>().FailureSpells();
+  if (spells == toldFailureSpells) return;
+  toldFailureSpells = spells;
+  ShowSaveFailedPanel();
 }
 
 void UIController::Show(std::string_view id) { uiFrame->Show(id); }

@@ -86,13 +86,19 @@ class UIController : public SingletonMono<UIController> {
   /// Runs `isConnect` if the network can be reached, and else tells the player that it cannot.
   void CheckInternet(const std::function<void()>& isConnect);
 
+  /// In front of every screen. The router shows it itself when saving begins to fail.
+  void ShowSaveFailedPanel() { Show(ScreenIds::SaveFailedPanel); }
+
  private:
   void OnStart() override;
+  void OnFrame() override;
 
   void Show(std::string_view id);
   void Hide(std::string_view id);
 
   Handle<ScreenFrame> uiFrame;
+  /// Of the store's failure spells, those that the player has been told of.
+  int toldFailureSpells = 0;
 };
 
 }  // namespace yard

@@ -78,6 +78,21 @@ const Shot kFight("fight", "the fight's display, and the windows over it", [](Ga
   gallery.Take("survival-over", 2.5);
 });
 
+const Shot kSaveFailed("save-failed",
+                       "the notice of a failed save, at home, over a fight and over a window",
+                       [](Gallery& gallery) {
+                         StartAtHome(gallery.session);
+                         UIController& router = UIController::Instance();
+                         router.ShowSaveFailedPanel();
+                         gallery.Take("save-failed-home", 0.5);
+                         BeginRound(gallery, ModePlay::StoryMode);
+                         router.ShowSaveFailedPanel();
+                         gallery.Take("save-failed-fight", 0.5);
+                         router.ShowPauseWindow();
+                         router.ShowSaveFailedPanel();
+                         gallery.Take("save-failed-pause", 0.5);
+                       });
+
 const Shot kMatchEnd("match-end", "the revive offer and the results", [](Gallery& gallery) {
   StartAtHome(gallery.session);
   BeginRound(gallery, ModePlay::StoryMode);
