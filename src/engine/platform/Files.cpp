@@ -17,8 +17,11 @@ void Require(bool succeeded) {
   if (!succeeded) throw std::system_error(errno, std::generic_category());
 }
 
+/// Writes a new file. Whatever is at `file` goes first, so that a link planted there is never
+/// written through, and a link that takes its place before the open makes the open fail.
 void WriteDurably(const fs::path& file, std::string_view text) {
-  const FileDescriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+  Require(unlink(file.c_str()) == 0 || errno == ENOENT);
+  const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   Require(output.IsOpen());
   while (!text.empty()) {
     const ssize_t written = write(output.Number(), text.data(), text.size());
@@ -26,6 +29,13 @@ void WriteDurably(const fs::path& file, std::string_view text) {
     if (written > 0) text.remove_prefix(static_cast<size_t>(written));
   }
   Require(fdatasync(output.Number()) == 0);
+}
+
+/// Makes a rename in the folder outlast a power cut.
+void SyncFolder(const fs::path& folder) {
+  const FileDescriptor handle(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+  Require(handle.IsOpen());
+  Require(fsync(handle.Number()) == 0);
 }
 
 }  // namespace
@@ -46,6 +56,7 @@ void ReplaceFile(const fs::path& file, std::string_view text) {
   try {
     WriteDurably(draft, text);
     Require(rename(draft.c_str(), file.c_str()) == 0);
+    SyncFolder(file.parent_path());
   } catch (const std::system_error&) {
     unlink(draft.c_str());
     throw;

@@ -122,6 +122,25 @@ TEST_F(PreferencesTest, ADamagedTextIsNotOverwrittenUntilItHasBeenKept) {
   EXPECT_EQ(Open().GetString("Name"), "Pip");
 }
 
+TEST_F(PreferencesTest, AFileLinkedInPlaceOfADraftIsNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  using Link = void (*)(const fs::path&, const fs::path&);
+  const Link links[] = {
+      [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); },
+      [](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); }};
+  for (const Link link : links) {
+    folder.Write("victim", "untouched");
+    for (const char* draft : {"preferences.json.new", "preferences.last-good.json.new"}) {
+      fs::remove(folder.Path() / draft);
+      link(folder.Path() / "victim", folder.Path() / draft);
+    }
+    Save("Pip");
+    EXPECT_EQ(folder.Read("victim"), "untouched");
+    EXPECT_EQ(Open().GetString("Name"), "Pip");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / kStore)));
+  }
+}
+
 TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeSave) {
   const std::string names[] = {std::string(20'000, 'a'), std::string(30'000, 'b')};
   Save(names[0]);
