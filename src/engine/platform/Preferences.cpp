@@ -14,22 +14,45 @@ using Json = nlohmann::json;
 
 constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-/// Nothing unless the file holds one object of strings and integers.
+/// Deeper than this, the file is taken for damaged rather than read.
+constexpr int kMostLevels = 64;
+
+/// A string, or an integer that fits.
+bool IsStorable(const Json& value) {
+  if (value.is_string()) return true;
+  if (!value.is_number_integer()) return false;
+  return !value.is_number_unsigned() || std::in_range<int64_t>(value.get<uint64_t>());
+}
+
+/// Nothing unless the file holds one object. A value that is neither a string nor an integer is
+/// left out alone, as if it were unset.
 std::optional<Preferences::Values> ReadValues(const fs::path& file) {
   const std::optional<std::string> text = ReadWholeFile(file, kMaxFileBytes);
   if (!text) return std::nullopt;
 
-  const auto refuseNesting = [](int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
-    if (depth > 1) throw std::runtime_error("nested value");
-    return true;
+  bool isObject = false;
+  std::string member;
+  const auto dropStrangers = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    using Event = Json::parse_event_t;
+    if (depth > kMostLevels) throw std::runtime_error("too deeply nested");
+    if (depth == 0 && event == Event::object_start) isObject = true;
+    if (depth != 1 || !isObject) return true;
+    if (event == Event::key) {
+      member = parsed.get<std::string>();
+      return true;
+    }
+    if (event == Event::value && IsStorable(parsed)) return true;
+    LogWarning("\"{:.100}\" in {} holds a {}, and reads as unset", member, file.string(),
+               event == Event::value ? parsed.type_name() : "structure");
+    return false;
   };
   try {
-    const Json object = Json::parse(*text, refuseNesting);
+    const Json object = Json::parse(*text, dropStrangers);
     Preferences::Values values;
     for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
       if (value.is_number_integer()) {
         values[key] = value.get<int64_t>();
-      } else {
+      } else if (value.is_string()) {
         values[key] = value.get<std::string>();
       }
     }

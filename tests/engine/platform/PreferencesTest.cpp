@@ -62,13 +62,13 @@ TEST_F(PreferencesTest, KeepsWhatWasFlushedAndNothingElse) {
 
 TEST_F(PreferencesTest, SetsEachUnreadableStoreAsideAndUsesTheLastGoodCopy) {
   Save("Pip");
-  const std::string damages[] = {"",
-                                 R"({"Name": "Mar)",
-                                 R"(["Name"])",
-                                 R"({"Name": null})",
-                                 R"({"Name": 1.5})",
-                                 "{\"Name\": \"\xff\"}",
-                                 R"({"Name": )" + std::string(1'000'000, '[')};
+  const std::string damages[] = {
+      "",
+      R"({"Name": "Mar)",
+      R"(["Name"])",
+      "{\"Name\": \"\xff\"}",
+      R"({"Name": )" + std::string(1'000'000, '['),
+      R"({"Deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
   int count = 0;
   for (const std::string& damage : damages) {
     SCOPED_TRACE(damage.substr(0, 20));
@@ -80,6 +80,22 @@ TEST_F(PreferencesTest, SetsEachUnreadableStoreAsideAndUsesTheLastGoodCopy) {
     EXPECT_EQ(folder.Read("preferences.damaged-" + std::to_string(++count) + ".json"), damage);
     EXPECT_FALSE(Open().WasDamaged());
   }
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsUnsetAndTheRestIsKept) {
+  folder.Write(kStore, R"({"Sound": true, "A": null, "B": 1.5, "C": {"D": 1}, "E": [["F"]],)"
+                       R"( "G": 18446744073709551615, "Name": "Pip", "Level": -2})");
+  Preferences preferences = Open();
+  EXPECT_FALSE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetString("Name"), "Pip");
+  EXPECT_EQ(preferences.GetInt("Level"), -2);
+  for (const char* key : {"Sound", "A", "B", "C", "D", "E", "F", "G"}) {
+    EXPECT_EQ(preferences.GetInt(key, 7), 7) << key;
+    EXPECT_EQ(preferences.GetString(key, "unset"), "unset") << key;
+  }
+  preferences.SetInt("Sound", 0);
+  ASSERT_TRUE(preferences.Flush());
+  EXPECT_EQ(folder.Read(kStore), "{\n  \"Level\": -2,\n  \"Name\": \"Pip\",\n  \"Sound\": 0\n}\n");
 }
 
 TEST_F(PreferencesTest, AHugeStoreIsSetAsideUnread) {
