@@ -1,7 +1,7 @@
 #include "core/DataSceneManager.h"
 
 #include "core/GameManager.h"
-#include "core/NameConstants.h"
+#include "core/HandSetting.h"
 #include "core/Upcalls.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/ComponentType.h"
@@ -37,8 +37,7 @@ void DataSceneManager::OnStart() {
 }
 
 void DataSceneManager::ChangeSettings() {
-  const int stored = GetWorld().Get<Preferences>().GetInt(NameConstants::HandSetting);
-  settingHandPlay = static_cast<SettingHandPlay>(stored);
+  settingHandPlay = ReadHandSetting(GetWorld().Get<Preferences>());
 }
 
 void DataSceneManager::ResetBattle() { numberPlayerWin = numberEnemyWin = 0; }

@@ -1,5 +1,6 @@
 #include "screens/settings/UserSettings.h"
 
+#include "core/HandSetting.h"
 #include "core/NameConstants.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "core/sound/AudioClipManager.h"
@@ -20,10 +21,7 @@ void SetSoundOn(bool isOn) {
   AudioClipManager::Instance().SetActiveSound(isOn);
 }
 
-SettingHandPlay Hands() {
-  return Store().GetInt(NameConstants::HandSetting) == 1 ? SettingHandPlay::TwoHand
-                                                         : SettingHandPlay::OneHand;
-}
+SettingHandPlay Hands() { return ReadHandSetting(Store()); }
 
 void SetHands(Component& sender, SettingHandPlay hands) {
   Store().SetInt(NameConstants::HandSetting, static_cast<int>(hands));

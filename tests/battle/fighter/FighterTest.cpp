@@ -7,6 +7,7 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/render/views/SpriteView.h"
+#include "screens/settings/UserSettings.h"
 #include "support/ArenaTest.h"
 
 namespace yard {
@@ -40,6 +41,17 @@ TEST_F(FighterTest, HoldingUpJumpsOnceOnThe45thStepUnlessThereIsAButtonForIt) {
     EXPECT_EQ(TimesPlayed("Jump"), row.jumps);
     Steps(100);
     EXPECT_EQ(TimesPlayed("Jump"), row.jumps);
+  }
+}
+
+TEST_F(FighterTest, AControlSettingOfAnyOtherNumberIsOneHand) {
+  for (const int stored : {2, -1, 1000}) {
+    SCOPED_TRACE(stored);
+    BeginStandOff({.hands = static_cast<SettingHandPlay>(stored)});
+    EXPECT_EQ(UserSettings::Hands(), SettingHandPlay::OneHand);
+    EXPECT_EQ(Match().settingHandPlay, SettingHandPlay::OneHand);
+    Flick(LeftJoystick, {1, 0});
+    EXPECT_EQ(Left().HeldWeapon().SkillsUsed(), 1);
   }
 }
 
