@@ -4,6 +4,7 @@
 #include "app/ScreenRequests.h"
 #include "battle/match/BattleManager.h"
 #include "core/Upcalls.h"
+#include "data/ConfigTables.h"
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/content/Template.h"
 #include "engine/render/Sprite.h"
@@ -26,6 +27,8 @@ Game::Game(const Environment& environment) : application(environment) {
   auto& screens = world.Use<ScreenRequests>();
   world.Provide<TryWeaponOffer>(screens);
   world.Provide<BattleScreens>(screens);
+  // A damaged table stops the game here, before the profile is read and repaired against it.
+  ConfigTables::Load(world.GetResources());
   world.LoadScene("LoadingScene");
 }
 

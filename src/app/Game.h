@@ -11,7 +11,7 @@ class Game {
   /// Names the executable, the data folder and the installed content.
   static constexpr char kName[] = "brawlyard";
 
-  /// The loading scene comes up in the first frame.
+  /// The loading scene comes up in the first frame. Throws a ContentError when a table is damaged.
   explicit Game(const Environment& environment);
 
   Application& GetApplication() { return application; }

@@ -15,6 +15,7 @@ YARD_COMPONENT(GameManager)
 
 void GameManager::OnCreate() {
   ConfigTables::operator=(ConfigTables::Load(GetWorld().GetResources()));
+  hasTables = true;
 }
 
 void GameManager::Init() {

@@ -36,7 +36,8 @@ class GameManager : public SingletonMonoDontDestroy<GameManager>, public ConfigT
 
   // The save (GameManagerSave.cpp)
 
-  /// The stored profile, fit to run on, or a new one. See docs/saves.md.
+  /// The stored profile, fit to run on, or a new one. See docs/saves.md. Throws, reading nothing,
+  /// when the tables did not load: a repair against them would undo the player's choices.
   UserData LoadUserData();
   /// Does nothing before the stored profile has been loaded, which it would overwrite.
   void SaveUserData();
@@ -118,6 +119,7 @@ class GameManager : public SingletonMonoDontDestroy<GameManager>, public ConfigT
   std::vector<ItemConfig> GetUnowned(ItemType type) const;
   void FakeRank(RankType type);
 
+  bool hasTables = false;
   bool hasLoadedUserData = false;
   bool hasDamagedSaveNotice = false;
 };

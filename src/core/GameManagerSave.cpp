@@ -3,6 +3,7 @@
 #include "core/profile/ProfileText.h"
 #include "core/profile/RepairProfile.h"
 #include "engine/base/Log.h"
+#include "engine/content/ContentError.h"
 #include "engine/platform/Preferences.h"
 
 namespace yard {
@@ -31,6 +32,7 @@ UserData Recover(Preferences& store) {
 }  // namespace
 
 UserData GameManager::LoadUserData() {
+  if (!hasTables) throw ContentError("The save is left alone, as the tables did not load");
   auto& store = GetWorld().Get<Preferences>();
   const std::optional<UserData> stored =
       TryRead(store.GetString(NameConstants::UserData), "The save");

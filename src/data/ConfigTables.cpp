@@ -2,15 +2,37 @@
 
 #include "data/import/Configs.h"
 #include "engine/animation/skeleton/SkeletonData.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 
 namespace yard {
+namespace {
+
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = true;
+
+/// Every table that the game reads holds rows: one that has none has lost them.
+template <class Table>
+void RequireRows(const Table& table, std::string_view name) {
+  ForEachField(table, [&](std::string_view /*field*/, const auto& value) {
+    if constexpr (kIsList<std::remove_cvref_t<decltype(value)>>) {
+      if (value.empty()) {
+        throw ContentError("{} has no rows", Resources::JsonFile(Table::kFolder, name));
+      }
+    }
+  });
+}
+
+}  // namespace
 
 ConfigTables ConfigTables::Load(Resources& resources) {
   ConfigTables tables;
   const auto load = [&]<class Table>(Table& table, std::string_view name) {
     table = resources.Load<Table>(name);
+    RequireRows(table, name);
   };
   load(tables.configWeaponStats, Configs::kWeaponStats);
   load(tables.configCharacterPrice, Configs::kCharacterPrice);

@@ -50,6 +50,7 @@ struct ConfigTables {
   ConfigRewardRanking configRewardRanking;
   ConfigSurvivalSpawn configSurvivalSpawn;
 
+  /// Throws a ContentError naming the first table that does not load, or that has no rows.
   static ConfigTables Load(Resources& resources);
 
   /// The prices of characters, weapons, pets or wings; null for any other type.

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "playtest/harness/TemporaryFolder.h"
+#include "support/Folders.h"
 
 namespace yard {
 namespace {
@@ -45,6 +46,26 @@ TEST_F(ExecutableTest, SaysInOneLineWhyItCannotStart) {
 
   const DataFolder firstCopy(home.Path() / "brawlyard");
   ExpectRefusal(R"("$GAME")", "already running");
+}
+
+TEST_F(ExecutableTest, ADamagedTableStopsTheGameBeforeTheSaveIsRead) {
+  // A choice and boards that a repair against no characters would undo.
+  const std::string save =
+      R"({"UserData": "{\"heroes\":[{\"itemId\":5}],\"heroSelectedId\":5,\"createdTimestamp\":1,)"
+      R"(\"fakeRankCampaign\":[{\"heroId\":5}],\"fakeRankSurvival\":[{\"heroId\":5}]}"})";
+  const std::pair<const char*, const char*> damages[] = {
+      {"tables/ConfigCharacterPrice.json", "{}"},
+      {"tables/ConfigShop.json", R"({"packShopDatas": [{"id": )"},
+  };
+  for (const auto& [table, text] : damages) {
+    SCOPED_TRACE(table);
+    std::filesystem::remove_all(home.Path());
+    CopyContentWith(home.Path() / "content", table, text);
+    home.Write("brawlyard/preferences.json", save);
+    ExpectRefusal(R"(cp "$GAME" lonely && timeout 10 ./lonely)", table);
+    EXPECT_EQ(home.Read("brawlyard/preferences.json"), save);
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "brawlyard/preferences.last-good.json"));
+  }
 }
 
 TEST_F(ExecutableTest, PlaysWithoutSoundAndQuitsInGoodOrderOnASignal) {

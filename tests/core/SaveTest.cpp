@@ -1,7 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "app/ConnectServices.h"
 #include "core/profile/ProfileFields.h"
 #include "core/profile/ProfileText.h"
+#include "engine/content/ContentError.h"
+#include "playtest/harness/Managers.h"
+#include "support/ExpectedErrors.h"
+#include "support/Folders.h"
 #include "support/GameTest.h"
 
 namespace yard {
@@ -203,6 +208,31 @@ TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
     Manager().AddRankCampaign(true);
     Manager().AddRankSurvival(3);
     Manager().NewDay();
+  }
+}
+
+TEST(DamagedTablesTest, LeaveTheSaveUnreadAndUnwritten) {
+  // A choice and boards that a repair against no characters would undo.
+  const std::string save =
+      R"({"UserData": "{\"heroes\":[{\"itemId\":5}],\"heroSelectedId\":5,\"createdTimestamp\":1,)"
+      R"(\"fakeRankCampaign\":[{\"heroId\":5}],\"fakeRankSurvival\":[{\"heroId\":5}]}"})";
+  for (const char* text : {"{}", "[1"}) {
+    SCOPED_TRACE(text);
+    const TemporaryFolder content;
+    CopyContentWith(content.Path(), "tables/ConfigCharacterPrice.json", text);
+    const TemporaryFolder data;
+    data.Write("preferences.json", save);
+    DataFolder dataFolder(data.Path());
+    FakePlatform platform;
+    {
+      Application application(platform.MakeEnvironment(content.Path(), dataFolder, 1));
+      ConnectServices(application.GetWorld());
+      const ExpectedErrors errors;
+      EXPECT_THROW(StartManagers(), ContentError);
+      EXPECT_TRUE(errors.Mention("ConfigCharacterPrice"));
+      GameManager::Instance().SaveUserData();
+    }
+    EXPECT_EQ(data.Read("preferences.json"), save);
   }
 }
 

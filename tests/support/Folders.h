@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace yard {
 
@@ -10,5 +11,10 @@ std::filesystem::path SourceFolder();
 std::filesystem::path ContentFolder();
 /// What the engine's tests load, baked from tests/content/.
 std::filesystem::path TestContentFolder();
+
+/// Makes `folder` the game's content, of links to the real files, but for `file`, which holds
+/// `text` of its own.
+void CopyContentWith(const std::filesystem::path& folder, const std::filesystem::path& file,
+                     std::string_view text);
 
 }  // namespace yard
