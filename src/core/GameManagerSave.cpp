@@ -45,8 +45,14 @@ UserData GameManager::LoadUserData() {
 
 void GameManager::SaveUserData() {
   if (!hasLoadedUserData) return;
+  std::string text = WriteProfile(userData, GetWorld().Get<Clock>());
+  // Better the last copy than one that the next start would refuse.
+  if (text.size() > kMostProfileBytes) {
+    LogError("The profile is not saved: at {} bytes, it could not be read back", text.size());
+    return;
+  }
   auto& store = GetWorld().Get<Preferences>();
-  store.SetString(NameConstants::UserData, WriteProfile(userData, GetWorld().Get<Clock>()));
+  store.SetString(NameConstants::UserData, std::move(text));
   store.Flush();
 }
 

@@ -211,6 +211,43 @@ TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
   }
 }
 
+TEST_F(SaveTest, OwnedEntriesThatNothingReadsAreDroppedAndTheSaveReadsBack) {
+  Value text = Value::parse(kFullText);
+  Value& heroes = text["heroes"];
+  heroes.push_back({{"itemId", 3}, {"number", 9}});
+  heroes.push_back({{"itemId", 24}});
+  for (int entry = 0; entry < 300'000; ++entry) heroes.push_back(Value::object());
+  text["resources"].push_back({{"itemType", 4}, {"itemId", 2}, {"number", 5}});
+  text["resources"].push_back({{"itemType", 4}, {"itemId", -1}, {"number", 5}});
+  text["wings"] = Value::array({Value::object(), {{"itemId", -1}}, {{"itemId", 15}}});
+  RestartOn(text.dump());
+  ASSERT_EQ(Profile().heroes.size(), 2);
+
+  UserData expected = full;
+  expected.heroes.push_back({ItemType::Character, 0, 0});
+  expected.resources.push_back({ItemType::Money, -1, 5});
+  expected.wings = {{ItemType::Wing, 0, 0}};
+  EXPECT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(expected, platform.clock));
+  Manager().SaveUserData();
+  Restart();
+  EXPECT_EQ(Profile(), expected);
+  EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+}
+
+TEST_F(SaveTest, AProfileTooLongToBeReadBackIsNotSaved) {
+  Profile() = full;
+  Manager().SaveUserData();
+  Profile().fakeRankSurvival.resize(20'000, full.fakeRankSurvival[0]);
+  {
+    const ExpectedErrors errors;
+    Manager().AddItem(ItemType::Money, 0, 5);
+    EXPECT_TRUE(errors.Mention("could not be read back"));
+  }
+  Restart();
+  EXPECT_EQ(Profile(), full);
+  EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+}
+
 TEST(DamagedTablesTest, LeaveTheSaveUnreadAndUnwritten) {
   // A choice and boards that a repair against no characters would undo.
   const std::string save =

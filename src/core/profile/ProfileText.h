@@ -7,6 +7,9 @@
 
 namespace yard {
 
+/// The longest text that `ReadProfile` takes. A profile with everything in it takes about 15 kB.
+inline constexpr size_t kMostProfileBytes = size_t{1} << 20;
+
 /// The profile as compact JSON. The clock stands in for a time whose parts make no date.
 std::string WriteProfile(const UserData& profile, const Clock& clock);
 

@@ -11,8 +11,7 @@ namespace {
 
 using Value = nlohmann::json;
 
-/// A profile with everything in it takes about 15 kB, and is three levels deep.
-constexpr size_t kMostBytes = size_t{1} << 20;
+/// A profile is three levels deep.
 constexpr int kMostLevels = 64;
 
 bool IsDeeperThan(const Value& value, int levels) {
@@ -77,7 +76,7 @@ struct Reader {
 }  // namespace
 
 UserData ReadProfile(std::string_view text) {
-  Expect(text.size() <= kMostBytes, "a shorter text");
+  Expect(text.size() <= kMostProfileBytes, "a shorter text");
   // The parser takes a zero byte for the end of the text.
   Expect(text.find('\0') == std::string_view::npos, "no zero bytes");
   const Value root = Value::parse(text);

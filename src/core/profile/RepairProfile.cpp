@@ -1,6 +1,7 @@
 #include "core/profile/RepairProfile.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/profile/FirstItems.h"
 #include "core/profile/Leaderboard.h"
@@ -16,8 +17,22 @@ void RepairId(int& id, const ConfigItemPrice& table, int fallback) {
   if (!table.Find(id)) id = fallback;
 }
 
-void RepairOwned(UserData& profile, ItemType type) {
+/// An item of the tables, or a currency that money may be held in.
+bool Exists(ItemType type, int id, const ConfigTables& tables) {
+  if (type == ItemType::Money) {
+    return id >= static_cast<int>(MoneyType::None) && id <= static_cast<int>(MoneyType::Gem);
+  }
+  return tables.PriceTable(type)->Find(id) != nullptr;
+}
+
+void RepairOwned(UserData& profile, ItemType type, const ConfigTables& tables) {
   std::vector<BaseItem>& owned = *profile.GetItemsByType(type);
+  // Only the first entry of an id counts, and an id that nothing has is never shown: any other
+  // entry, such as one of many empty ones, would only lengthen every save.
+  std::set<int> ids;
+  std::erase_if(owned, [&](const BaseItem& item) {
+    return !Exists(type, item.itemId, tables) || !ids.insert(item.itemId).second;
+  });
   // An entry of another type would take every purchase of its id, and never count as owned.
   for (BaseItem& item : owned) item.itemType = type;
   if (!owned.empty() || !profile.HasCreatedTimestamp()) return;
@@ -91,7 +106,9 @@ void RepairBoards(UserData& profile, const ConfigTables& tables, Random& random)
 
 void RepairProfile(UserData& profile, const ConfigTables& tables, Random& random) {
   using enum ItemType;
-  for (const ItemType type : {Character, Weapon, Pet, Wing, Money}) RepairOwned(profile, type);
+  for (const ItemType type : {Character, Weapon, Pet, Wing, Money}) {
+    RepairOwned(profile, type, tables);
+  }
   RepairLoadouts(profile, tables);
   RepairBalances(profile);
   RepairProgress(profile);
