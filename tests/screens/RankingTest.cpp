@@ -1,3 +1,5 @@
+#include "core/NameConstants.h"
+#include "engine/platform/Preferences.h"
 #include "screens/ranking/RankingCellView.h"
 #include "support/ScreenTest.h"
 
@@ -36,6 +38,22 @@ TEST_F(RankingTest, RowsShowMedalsRatesAndThePlayerAlsoWhenRecycled) {
   EXPECT_EQ(Row(29).textRank->text, "30");
   EXPECT_TRUE(Row(29).textRank->IsRunning());
   EXPECT_FALSE(session.Find("RankingWindow/Own"));
+}
+
+TEST_F(RankingTest, ThePlayersNameAndThePrizeKindsAreTheSameInEveryLanguage) {
+  for (const char* language : {"English", "German", "Japanese"}) {
+    session.GetPreferences().SetString(NameConstants::LanguageSetting, language);
+    StartAtHome(session);
+    Profile().fakeRankCampaign[0] = *Profile().rankCampaign;
+    Tap("LeftHomePanel/Ranking");
+
+    EXPECT_EQ(Row(0).textName->text, "<color=yellow>You</color>") << language;
+    EXPECT_EQ(Row(1).textName->text, Profile().fakeRankCampaign[1].name) << language;
+    const std::vector<std::string> kinds{TextOf("Prize1/Item"), TextOf("Prize2/Item"),
+                                         TextOf("Prize3/Item")};
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Character", "Weapon", "Wing"})) << language;
+    session.Quit();
+  }
 }
 
 TEST_F(RankingTest, WithNoItemLeftAPrizePaysItsMoneyOnce) {

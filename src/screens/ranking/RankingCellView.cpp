@@ -2,7 +2,6 @@
 
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
-#include "localization/Localization.h"
 #include "screens/kit/PriceRow.h"
 
 namespace yard {
@@ -18,8 +17,8 @@ int64_t WinRate(const RankData& row) {
 YARD_COMPONENT(RankingCellView)
 
 void RankingCellView::SetData(const RankData& row, RankType tab) {
-  textName->text =
-      row.IsOwn() ? fmt::format("<color=yellow>{}</color>", Localized("you")) : row.name;
+  // Names are shown as stored, the player's own "You" too, in every language.
+  textName->text = row.IsOwn() ? fmt::format("<color=yellow>{}</color>", row.name) : row.name;
   ownMark->SetActive(row.IsOwn());
 
   iconHero->sprite = PriceRow(ItemType::Character, row.heroId).avatar;

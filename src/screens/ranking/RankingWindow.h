@@ -5,6 +5,7 @@
 #include "core/profile/UserData.h"
 #include "engine/ui/screens/Screen.h"
 #include "engine/ui/scrolling/ScrollList.h"
+#include "screens/kit/LocalizeHelper.h"
 #include "screens/ranking/RankingProperties.h"
 #include "screens/ranking/RewardRankingCellView.h"
 

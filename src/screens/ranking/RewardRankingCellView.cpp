@@ -19,7 +19,8 @@ void RewardRankingCellView::SetData(const RewardRanking& tier, RankType tab) {
   currentRankType = tab;
   textGem->text = Helpers::ConvertKMT(tier.gem);
   textGold->text = Helpers::ConvertKMT(tier.gold);
-  textItem->SetKey(itemKeys.at(static_cast<size_t>(tier.type)));
+  // The kind's own name, the same in every language.
+  textItem->text = EnumName(tier.type);
   iconItem->sprite = itemIcons.at(static_cast<size_t>(tier.type));
   ShowState();
 }

@@ -4,7 +4,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "screens/kit/LocalizeHelper.h"
 
 namespace yard {
 
@@ -13,16 +12,15 @@ class RewardRankingCellView : public Component {
  public:
   Handle<Label> textGem;
   Handle<Label> textGold;
-  Handle<LocalizeHelper> textItem;
+  Handle<Label> textItem;
   Handle<Image> iconItem;
-  /// By `ItemType`: the picture and the text key of each kind of item.
+  /// By `ItemType`: the picture of each kind of item.
   std::vector<const Sprite*> itemIcons;
-  std::vector<std::string> itemKeys;
   Handle<Button> buttonClaim;
   /// The claimed mark.
   Handle<Object> panelDone;
   YARD_FIELDS(RewardRankingCellView, Component, textGem, textGold, textItem, iconItem, itemIcons,
-              itemKeys, buttonClaim, panelDone)
+              buttonClaim, panelDone)
 
   void SetData(const RewardRanking& tier, RankType tab);
 
