@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/UiSkeleton.h"
+#include "playtest/harness/AdViewer.h"
 #include "support/ScreenTest.h"
 
 namespace yard {
@@ -24,6 +25,32 @@ TEST_F(DailyRewardTest, AFlurryOfTapsOutsideClaimsOnceAndTheCoinsLandOnTheBalanc
   EXPECT_FALSE(IsShown(ScreenIds::DailyRewardWindow));
   EXPECT_EQ(Manager().GetResourceGold(), 300);
   EXPECT_EQ(TextOf("TopHomePanel/Gold/Number"), "300");
+}
+
+TEST_F(DailyRewardTest, AnAdAfterTheClaimPromisesWhatItGivesMoneyTwiceOverAndAnItemOnce) {
+  const struct {
+    int day;
+    const char* amount;
+    const char* label;
+  } cases[] = {{1, "600", "x2 reward"}, {3, "1", "Claim"}};
+  for (const auto& [day, amount, label] : cases) {
+    std::vector<int> claims(7, 0);
+    claims.at(day - 1) = 1;
+    OpenOnDay(day, claims);
+    const BaseItem item = Manager().configDailyReward.rewardDailies.at(day - 1).item;
+    const auto owned = [&] {
+      return Manager().GetOwnerUserItem(item.itemType, item.itemId).number;
+    };
+    const int64_t before = owned();
+    EXPECT_EQ(TextOf("DailyRewardWindow/WatchAd/Amount/Number"), amount) << day;
+    EXPECT_EQ(TextOf("DailyRewardWindow/WatchAd/Label"), label) << day;
+
+    Tap("DailyRewardWindow/WatchAd");
+    AdViewer(session).Watch();
+    Settle();
+    EXPECT_EQ(owned() - before, std::stoll(amount)) << day;
+    session.Quit();
+  }
 }
 
 TEST_F(DailyRewardTest, ANewWeekClearsTheMarksAndShowsItsOwnItems) {

@@ -55,10 +55,14 @@ void DailyRewardWindow::SelectReward(SlotDailyReward& tile) {
   tile.SetActiveHighLight(true);
   SetButtonClaim();
 
-  const int multiplier = MultiplyClaimAds();
-  textNumberAds->text = std::to_string(tile.Item().number * multiplier);
+  // The ad multiplies money only: an item comes once more, as it is.
+  const BaseItem& item = tile.Item();
+  const bool isMoney = item.itemType == ItemType::Money;
+  const int multiplier = isMoney ? MultiplyClaimAds() : 1;
+  textNumberAds->text = std::to_string(item.number * multiplier);
   iconAds->sprite = tile.icon->sprite;
-  textDescriptionMultiply->text = fmt::format(fmt::runtime(Localized("x_reward")), multiplier);
+  textDescriptionMultiply->text =
+      isMoney ? fmt::format(fmt::runtime(Localized("x_reward")), multiplier) : Localized("claim");
 }
 
 void DailyRewardWindow::SetButtonClaim() {
