@@ -1,4 +1,5 @@
 #include "playtest/harness/AdViewer.h"
+#include "screens/previews/UICharacterSkeleton.h"
 #include "support/ScreenTest.h"
 
 namespace yard {
@@ -24,6 +25,30 @@ TEST_F(InventoryTest, TheMarkStaysWithItsItemThroughScrollingAndGoesWithItsTab) 
   EXPECT_FALSE(session.Find("InventoryPanel/Mark"));
 }
 
+TEST_F(ShopTest, APackGivesTheLinesItsCardShowsAndNoneEndsBoth) {
+  StartAtHome(session);
+  PackShopData& pack = Manager().configSaleOffer.packShopDatas[0];
+  pack.itemShopDatas = {{true, {ItemType::Character, 4, 1}},
+                        {false, {ItemType::Money, 0, 3000}},
+                        {false, {ItemType::None, 0, 0}},
+                        {false, {ItemType::Weapon, 12, 1}}};
+  Router().ShowSaleWindow(Manager().configSaleOffer);
+  Settle();
+  const std::vector<bool> shown{
+      session.Find(pack.name + "/Line1") != nullptr, session.Find(pack.name + "/Line2") != nullptr,
+      session.Find(pack.name + "/Line3") != nullptr, session.Find(pack.name + "/Line4") != nullptr};
+  EXPECT_EQ(shown, (std::vector{true, true, false, false}));
+  EXPECT_EQ(session.Get(pack.name + "/Character").Require<UICharacterSkeleton>().activeWeaponId, -1)
+      << "the hero holds no weapon that the pack does not give";
+
+  Tap(pack.name + "/Buy");
+  EXPECT_TRUE(session.Find("RewardPopup/Tile2"));
+  EXPECT_FALSE(session.Find("RewardPopup/Tile3"));
+  EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Character, 4));
+  EXPECT_EQ(Manager().GetResourceGold(), 3000);
+  EXPECT_FALSE(Manager().IsOwnerItem(ItemType::Weapon, 12));
+}
+
 TEST_F(ShopTest, AnAdPackIsRedrawnInItsOwnTableAndGoesWhenNothingIsLeftToDraw) {
   StartAtHome(session);
   constexpr int kPup = 1;
@@ -38,8 +63,9 @@ TEST_F(ShopTest, AnAdPackIsRedrawnInItsOwnTableAndGoesWhenNothingIsLeftToDraw) {
   pack.packType = PackType::WatchAds;
   pack.numberVideos = 1;
   pack.itemShopDatas = {{true, {ItemType::Pet, kPup, 1}},
+                        {false, {ItemType::Money, 0, 70}},
                         {false, {ItemType::None, 0, 0}},
-                        {false, {ItemType::Money, 0, 70}}};
+                        {false, {ItemType::Money, 1, 5}}};
   const BaseItem shopItem = Manager().configShop.packShopDatas[0].MainItem();
   const auto watchAndReopen = [&] {
     Tap(pack.name + "/Buy");
@@ -52,9 +78,11 @@ TEST_F(ShopTest, AnAdPackIsRedrawnInItsOwnTableAndGoesWhenNothingIsLeftToDraw) {
   Router().ShowSaleWindow(Manager().configSaleOffer);
   Settle();
   EXPECT_FALSE(session.Find(pack.name + "/Line3")) << "None ends the listing";
+  EXPECT_FALSE(session.Find(pack.name + "/Line4"));
   watchAndReopen();
   EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Pet, kPup));
   EXPECT_EQ(Manager().GetResourceGold(), 70);
+  EXPECT_EQ(Manager().GetResourceGem(), 0);
   EXPECT_EQ(TextOf(pack.name + "/Count"), "0/2");
   EXPECT_EQ(Manager().configShop.packShopDatas[0].MainItem(), shopItem);
 

@@ -15,9 +15,7 @@ namespace {
 
 void BuyPackNormal(const PackShopData& pack) {
   std::vector<BaseItem> items;
-  for (const ItemShopData& entry : pack.itemShopDatas) {
-    if (entry.item.itemType != ItemType::None) items.push_back(entry.item);
-  }
+  for (const ItemShopData& line : pack.ListedLines()) items.push_back(line.item);
   GrantAndShow(std::move(items));
 }
 

@@ -66,6 +66,7 @@ void PackShop::ShowContents() {
   for (size_t i = 0; i < entries.size(); ++i) {
     const BaseItem& item = entries[i].item;
     if (entries[i].isMain) DisplayMainItem(item);
+    // As in what the pack gives, `ListedLines`.
     if (item.itemType == ItemType::None) return;
     itemShops.at(i)->GetObject().SetActive(true);
     itemShops[i]->SetData(item);
@@ -99,8 +100,8 @@ void PackShop::DisplayMainItem(const BaseItem& item) const {
 }
 
 int PackShop::GetWeaponInPack() const {
-  for (const ItemShopData& entry : data->itemShopDatas) {
-    if (entry.item.itemType == ItemType::Weapon) return entry.item.itemId;
+  for (const ItemShopData& line : data->ListedLines()) {
+    if (line.item.itemType == ItemType::Weapon) return line.item.itemId;
   }
   return -1;
 }
