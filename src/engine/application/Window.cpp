@@ -5,7 +5,9 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/application/DesktopFullscreen.h"
 #include "engine/base/Log.h"
 
 namespace yard {
@@ -106,8 +108,37 @@ Vec2 Window::Size() const {
 }
 
 void Window::ToggleFullscreen() {
-  const bool isFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (windowed) return Uncover();
+  if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(window.get(), 0);
+  } else if (DesktopFillsScreen(window.get())) {
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    // SDL would only believe that the window had grown, and draw past its edges.
+    CoverDisplay();
+  }
+}
+
+void Window::CoverDisplay() {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &bounds) != 0) {
+    return LogWarning("Cannot fill the screen: {}", SDL_GetError());
+  }
+  Placement old;
+  SDL_GetWindowPosition(window.get(), &old.x, &old.y);
+  SDL_GetWindowSize(window.get(), &old.width, &old.height);
+  windowed = old;
+  SDL_SetWindowBordered(window.get(), SDL_FALSE);
+  SDL_SetWindowPosition(window.get(), bounds.x, bounds.y);
+  SDL_SetWindowSize(window.get(), bounds.w, bounds.h);
+  SDL_RaiseWindow(window.get());
+}
+
+void Window::Uncover() {
+  const Placement old = *std::exchange(windowed, std::nullopt);
+  SDL_SetWindowBordered(window.get(), SDL_TRUE);
+  SDL_SetWindowSize(window.get(), old.width, old.height);
+  SDL_SetWindowPosition(window.get(), old.x, old.y);
 }
 
 void Window::Present() { SDL_RenderPresent(renderer.get()); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -41,13 +42,26 @@ class Window {
   /// The size in the units of mouse events, which on a dense display are larger than pixels.
   Vec2 Size() const;
 
+  /// Fills the screen, or gives back the window as it was, at its old size and place.
   void ToggleFullscreen();
   void Present();
 
  private:
+  struct Placement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  void CoverDisplay();
+  void Uncover();
+
   Display display;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  /// Where the window was, while it covers the screen by itself for want of a window manager.
+  std::optional<Placement> windowed;
 };
 
 }  // namespace yard
