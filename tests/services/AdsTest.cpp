@@ -176,6 +176,7 @@ TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
 
   Client().SetFailing(AdKind::Interstitial, AdStep::Load, false);
   RunFor(65);
+  SitOutCoolDown();
   Client().SetFailing(AdKind::Interstitial, AdStep::Load, true);
   EXPECT_TRUE(TryInterstitial());
   EXPECT_THAT(Events(),
