@@ -36,7 +36,8 @@ void Play() {
              .http = http,
              .notifier = notifier,
              .seed = std::random_device()(),
-             .audio = AudioOutput::Speakers});
+             .audio = AudioOutput::Speakers,
+             .pads = PadSource::Any});
   game.LoadAhead();
   game.GetApplication().Run(
       std::make_unique<Window>(WindowSettings{.title = Game::kTitle, .icon = icon}));

@@ -36,6 +36,7 @@ Application::Application(const Environment& environment)
   world.Provide(environment.device);
   world.Provide(environment.http);
   world.Provide(environment.notifier);
+  world.Use<Input>().TakePads(environment.pads);
 
   const WindowSettings usual;
   SetScreenSize({static_cast<float>(usual.width), static_cast<float>(usual.height)});

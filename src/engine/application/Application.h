@@ -6,6 +6,7 @@
 #include "engine/application/Window.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/content/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
@@ -31,6 +32,7 @@ struct Environment {
   DesktopNotifier& notifier;
   uint64_t seed = 0;
   AudioOutput audio = AudioOutput::None;
+  PadSource pads = PadSource::None;
 };
 
 /// One run: a world with its content, sound and storage, and a window if it is to be seen.

@@ -65,6 +65,8 @@ Display::Display(bool isOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // With nobody reading events, SIGTERM and SIGINT must keep their usual effect.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Such a window never has the focus, without which SDL holds back what the pads do.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
   }

@@ -53,6 +53,12 @@ void Input::Receive(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return ReceiveKey(event);
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      return ReceivePad(event);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) mouse.reset();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGo();
@@ -79,6 +85,7 @@ void Input::OnInput() {
 void Input::ReceiveMouse(Kind kind, uint32_t device, int x, int y) {
   // SDL repeats touches as mouse events, and can repeat the mouse as touches.
   if (device == SDL_TOUCH_MOUSEID) return;
+  if (kind == Kind::Press) wasPadUsedLast = false;
   mouse = Vec2{static_cast<float>(x), static_cast<float>(y)};
   waiting.push_back({.kind = kind, .position = *mouse});
 }
@@ -86,6 +93,7 @@ void Input::ReceiveMouse(Kind kind, uint32_t device, int x, int y) {
 void Input::ReceiveFinger(Kind kind, const SDL_Event& event) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
   if (touch.touchId == SDL_MOUSE_TOUCHID) return;
+  if (kind == Kind::Press) wasPadUsedLast = false;
   mouse.reset();
   waiting.push_back({.kind = kind,
                      .pointer = {.isFinger = true, .finger = touch.fingerId},
@@ -103,17 +111,23 @@ void Input::ReceiveWheel(const SDL_Event& event) {
 void Input::ReceiveKey(const SDL_Event& event) {
   const std::optional<Key> key = KeyAt(event.key.keysym.scancode);
   if (!key || event.key.repeat != 0) return;
-  KeyState& state = keys[static_cast<size_t>(*key)];
   if (event.type == SDL_KEYUP) {
-    state.now = 0;
+    Release(*key);
   } else if ((event.key.keysym.mod & KMOD_ALT) == 0) {  // With Alt it is meant for the window.
-    state.now = state.sinceLastFrame = ++pressCount;
-    waiting.push_back({.kind = Kind::KeyPress, .key = *key});
+    wasPadUsedLast = false;
+    Press(*key);
   }
+}
+
+void Input::Press(Key key) {
+  KeyState& state = keys[static_cast<size_t>(key)];
+  state.now = state.sinceLastFrame = ++pressCount;
+  waiting.push_back({.kind = Kind::KeyPress, .key = key});
 }
 
 void Input::LetGo() {
   keys = {};
+  for (Pad& pad : pads) pad.stick = {};
   mouse.reset();
   waiting.push_back({.kind = Kind::LetGo});
 }

@@ -10,8 +10,9 @@ struct StickKeys {
   bool arrows = false;
 };
 
-/// Four keys standing in for a thumb. Of two opposed keys the later wins. Fingers never leave two
-/// keys, or trade one for another, at the same instant, so a release only counts after a grace.
+/// Four keys, or a pad's stick, standing in for a thumb. Of two opposed keys the later wins.
+/// Fingers never leave two keys, or trade one for another, at the same instant, and a stick flicked
+/// across passes its middle, so a release only counts after a grace.
 class KeyStick {
  public:
   static constexpr float kGraceSeconds = 0.09f;
@@ -20,8 +21,8 @@ class KeyStick {
   static Vec2 Read(const Input& input, StickKeys keys);
 
   void Update(Vec2 pushed, float seconds);
-  /// Of length 1, or zero.
-  Vec2 Direction() const { return held.Normalized(); }
+  /// No longer than 1: keys push all the way.
+  Vec2 Direction() const { return MoveTowards({}, held, 1); }
 
  private:
   Vec2 held;

@@ -48,7 +48,8 @@ Environment FakePlatform::MakeEnvironment(const std::filesystem::path& content,
           .device = device,
           .http = http,
           .notifier = notifier,
-          .seed = seed};
+          .seed = seed,
+          .pads = PadSource::Virtual};
 }
 
 }  // namespace yard

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/application/ContentFolder.h"
 #include "playtest/harness/FilmStrip.h"
+#include "playtest/harness/VirtualPads.h"
 
 namespace yard {
 namespace {
@@ -80,6 +81,11 @@ Preferences& Session::GetPreferences() {
 
 void Session::Send(const SDL_Event& event) const { GetApplication().HandleEvent(event); }
 
+VirtualPads& Session::Pads() {
+  if (!pads) pads = std::make_unique<VirtualPads>();
+  return *pads;
+}
+
 void Session::Minimise() const { Send(WindowEvent(SDL_WINDOWEVENT_MINIMIZED)); }
 
 void Session::Restore() const { Send(WindowEvent(SDL_WINDOWEVENT_RESTORED)); }
@@ -97,6 +103,7 @@ void Session::Frame() {
   platform.clock.now += ticks;
   notOnTheClock -= ticks;
 
+  if (pads) VirtualPads::Deliver([this](const SDL_Event& event) { Send(event); });
   GetApplication().Frame(kFrameSeconds);
   CheckLog();
   if (afterFrame) afterFrame();

@@ -17,6 +17,7 @@ namespace yard {
 
 class Application;
 class Game;
+class VirtualPads;
 class Preferences;
 struct Environment;
 
@@ -67,6 +68,9 @@ class Session {
   Object& Get(std::string_view name) const;
 
   void Send(const SDL_Event& event) const;
+  /// Made when first asked for, and kept over restarts. What they do reaches the game in the
+  /// next frame.
+  VirtualPads& Pads();
   void Minimise() const;
   void Restore() const;
   /// In pixels; also before the start.
@@ -97,6 +101,7 @@ class Session {
   LogListener listener;
   std::chrono::duration<double> notOnTheClock{0};
 
+  std::unique_ptr<VirtualPads> pads;
   std::optional<std::string> testScene;
   std::unique_ptr<Preferences> storeBeforeStart;
   std::unique_ptr<Game> game;

@@ -10,6 +10,7 @@ Vec2 Joystick::Axes() const { return Tilt().Length() > deadZone ? Tilt() : Vec2{
 
 void Joystick::CheckContent() const {
   if (!base || !knob || radius <= 0) throw ContentError("needs a base, a knob and a radius");
+  if (pad < 0 || pad > 2) throw ContentError("the pad is 1 or 2, or 0 for none");
 }
 
 void Joystick::OnEnable() {
@@ -38,8 +39,17 @@ void Joystick::OnKeys(const Input& input) {
   const bool isWasd = keys == JoystickKeys::Wasd;
   const bool hasArrows =
       keys == JoystickKeys::Arrows || (isWasd && !GetWorld().Use<Joysticks>().HasArrowStick());
-  keyStick.Update(KeyStick::Read(input, {isWasd, hasArrows}), Time().realFrameTime);
+  Vec2 pushed = KeyStick::Read(input, {isWasd, hasArrows});
+  if (pushed.IsZero()) pushed = PadPush(input);
+  keyStick.Update(pushed, Time().realFrameTime);
   if (!keyStick.Direction().IsZero() && !CanBeTappedAt(base->GetObject().Position())) keyStick = {};
+}
+
+Vec2 Joystick::PadPush(const Input& input) const {
+  if (pad == 0) return {};
+  const Vec2 own = input.PadStick(pad - 1);
+  const bool takesSecond = pad == 1 && !GetWorld().Use<Joysticks>().HasStickForPad(2);
+  return own.IsZero() && takesSecond ? input.PadStick(1) : own;
 }
 
 Vec2 Joysticks::Axes(std::string_view name) const {
@@ -56,6 +66,10 @@ bool Joysticks::IsTouch() const {
 bool Joysticks::HasArrowStick() const {
   return std::any_of(shown.begin(), shown.end(),
                      [](const Joystick* s) { return s->keys == JoystickKeys::Arrows; });
+}
+
+bool Joysticks::HasStickForPad(int pad) const {
+  return std::any_of(shown.begin(), shown.end(), [&](const Joystick* s) { return s->pad == pad; });
 }
 
 }  // namespace yard

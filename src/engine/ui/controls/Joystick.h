@@ -22,7 +22,10 @@ class Joystick : public Control {
   /// The share of the radius that reads as no push.
   float deadZone = 0.12f;
   JoystickKeys keys = JoystickKeys::None;
-  YARD_FIELDS(Joystick, Control, base, knob, radius, deadZone, keys)
+  /// Which pad's left stick pushes it, by the place that the pad took (Input::PadStick): 1 or 2,
+  /// or 0 for none. The first also takes the second while no stick that has it is shown.
+  int pad = 0;
+  YARD_FIELDS(Joystick, Control, base, knob, radius, deadZone, keys, pad)
 
   /// No longer than 1.
   Vec2 Axes() const;
@@ -42,6 +45,7 @@ class Joystick : public Control {
   void OnKeys(const Input& input) override;
 
   Vec2 Tilt() const { return IsHeld() ? dragged : keyStick.Direction(); }
+  Vec2 PadPush(const Input& input) const;
 
   Vec2 restPosition;
   Vec2 pressedAt;
@@ -54,13 +58,14 @@ class Joysticks {
  public:
   /// Zero for a stick that is hidden or missing.
   Vec2 Axes(std::string_view name) const;
-  /// Whether any stick is being dragged. Keys do not count.
+  /// Whether any stick is being dragged. Keys and pads do not count.
   bool IsTouch() const;
 
  private:
   friend class Joystick;
 
   bool HasArrowStick() const;
+  bool HasStickForPad(int pad) const;
 
   std::vector<const Joystick*> shown;
 };
