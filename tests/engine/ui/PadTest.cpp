@@ -56,6 +56,8 @@ class PadTest : public InterfaceTest {
               "children": {"Base": {"UiRect": {}, "children": {"Knob": {"UiRect": {}}}}}},
     "Fire": {"UiRect": {"position": [-200, 0], "size": 100}, "Button": {"keys": ["J", "PadX"]}},
     "Close": {"UiRect": {"position": [200, 0], "size": 100}, "Button": {"keys": ["Escape"]}},
+    "Prompt": {"KeysOrPad": {"keys": ["Keys"], "pad": ["Pad"]},
+               "children": {"Keys": {}, "Pad": {}}},
     "Cover": {"active": false, "UiGroup": {"blocksInput": true}})");
   Joysticks& sticks = world.Use<Joysticks>();
 };
@@ -135,6 +137,25 @@ TEST_F(PadTest, ButtonsWorkTheirButtonsOnlyWhenATapWould) {
   Frames(1);
   EXPECT_FALSE(input.IsDown(Key::PadX));
   EXPECT_EQ(TakeClicks(), "Fire");
+}
+
+TEST_F(PadTest, ThePromptsShowWhatWasUsedLast) {
+  const auto shown = [&] {
+    return std::string(canvas.Find("Prompt/Keys")->IsActive() ? "keys" : "") +
+           (canvas.Find("Prompt/Pad")->IsActive() ? "pad" : "");
+  };
+  EXPECT_EQ(shown(), "keys");
+  Plug(1);
+  Stick(1, {0.1f, 0});
+  EXPECT_EQ(shown(), "keys");
+  Press(1, "y");
+  EXPECT_EQ(shown(), "pad");
+  TapKey(SDL_SCANCODE_J);
+  EXPECT_EQ(shown(), "keys");
+  Stick(1, {0, 0.5f});
+  EXPECT_EQ(shown(), "pad");
+  Tap({0, 300});
+  EXPECT_EQ(shown(), "keys");
 }
 
 }  // namespace
