@@ -82,6 +82,14 @@ Finding HoldsWeapon(Playthrough& /*play*/, Words& words) {
   return {words.Compare(id), fmt::format("it is weapon {}", id)};
 }
 
+Finding SkillsUsed(Playthrough& /*play*/, Words& words) {
+  const bool isPlayer = words.Take("player");
+  if (!isPlayer && !words.Take("enemy")) throw PlaytestFailure("player or enemy must follow");
+  const int skills =
+      (isPlayer ? FighterProbe::Left() : FighterProbe::Right()).HeldWeapon().SkillsUsed();
+  return {words.Compare(skills), fmt::format("it has been fired {} times", skills)};
+}
+
 /// The cards between survival rounds are drawn at random, so a scenario cannot name one.
 void TapFirstCard(Playthrough& play, Words& /*words*/) {
   for (const Object* card : play.session.Get("RegenHealthPanel/Options").Children()) {
@@ -97,6 +105,9 @@ const Command kRound("round",
                      Round);
 const Expectation kMatch("match", "stage|playerWins|enemyWins|round|health|timeScale COMPARISON",
                          MatchHolds);
+const Expectation kSkills("skills",
+                          "player|enemy COMPARISON: how often the weapon fired this round",
+                          SkillsUsed);
 const Expectation kWeapon("weapon", "COMPARISON: the id of the one that the player holds",
                           HoldsWeapon);
 
