@@ -82,6 +82,22 @@ TEST_F(SkeletonTest, EveryPreviewEndsInTheStanceWithItsEffectsGone) {
   }
 }
 
+TEST_F(SkeletonTest, TheFigureIsBoundedByWhatShowsOfTheSlotsAsked) {
+  const SkeletonData data = Skeleton(R"({"bones": [{"name": "a", "position": [100, 0]}],
+      "slots": ["a", {"name": "hidden", "bone": "a", "alpha": 0}, {"name": "b", "bone": "a"}],
+      "skins": [{"slots": {
+        "a": "Weapons/Hammer/held", "hidden": "Weapons/Hammer/spin", "b": "Weapons/Hammer/icon"}}]})");
+  view.SetSkeleton(&data);
+  const auto all = [](std::string_view) { return true; };
+  EXPECT_EQ(view.FigureBounds(Affine::Scaling({2, 2}), all), (Rect{{28, -452}, {372, 160}}));
+  view.flipX = true;
+  EXPECT_EQ(view.FigureBounds({}, all), (Rect{{-186, -226}, {-14, 80}}));
+  EXPECT_EQ(view.FigureBounds({}, [](std::string_view slot) { return slot == "b"; }),
+            (Rect{{-180, -80}, {-20, 80}}));
+  EXPECT_TRUE(
+      view.FigureBounds({}, [](std::string_view slot) { return slot == "hidden"; }).IsEmpty());
+}
+
 TEST_F(SkeletonTest, ADanglingNameIsAFault) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("slots": ["gone"])", "no bone"},

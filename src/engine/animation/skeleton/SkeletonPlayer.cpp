@@ -1,7 +1,10 @@
 #include "engine/animation/skeleton/SkeletonPlayer.h"
 
+#include <optional>
+
 #include "engine/content/ContentError.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 
 namespace yard {
 
@@ -72,7 +75,9 @@ const SkeletonPose& SkeletonPlayer::CurrentPose() const {
   return pose;
 }
 
-void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, const Paint& paint) const {
+void SkeletonPlayer::ForEachShown(
+    const Affine& at, const Paint& paint,
+    FunctionRef<void(size_t slot, const Sprite&, const Affine&, const Paint&)> visit) const {
   if (!skeleton) return;
   const SkeletonPose& now = CurrentPose();
   const Affine figure = at * Affine::Scaling({flipX ? -1.0f : 1.0f, 1});
@@ -84,8 +89,26 @@ void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, const Paint&
     tinted.tint = paint.tint * now.SlotColor(slot) * attachment->color;
     if (tinted.tint.a <= 0) continue;
     const Affine& bone = now.BoneMatrix(skeleton->slots[slot].bone);
-    painter.DrawSprite(*attachment->sprite, figure * bone * attachment->placement, tinted);
+    visit(slot, *attachment->sprite, figure * bone * attachment->placement, tinted);
   }
+}
+
+void SkeletonPlayer::DrawFigure(Painter& painter, const Affine& at, const Paint& paint) const {
+  ForEachShown(at, paint,
+               [&](size_t, const Sprite& sprite, const Affine& place, const Paint& tinted) {
+                 painter.DrawSprite(sprite, place, tinted);
+               });
+}
+
+Rect SkeletonPlayer::FigureBounds(const Affine& at,
+                                  FunctionRef<bool(std::string_view slot)> counts) const {
+  std::optional<Rect> bounds;
+  ForEachShown(at, {}, [&](size_t slot, const Sprite& sprite, const Affine& place, const Paint&) {
+    if (!counts(skeleton->slots[slot].name)) return;
+    const Rect around = place.Around(sprite.bounds);
+    bounds = bounds ? bounds->Including(around.min).Including(around.max) : around;
+  });
+  return bounds.value_or(Rect{});
 }
 
 }  // namespace yard

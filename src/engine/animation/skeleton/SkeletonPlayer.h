@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/animation/skeleton/AnimationQueue.h"
+#include "engine/base/FunctionRef.h"
 
 namespace yard {
 
 class Painter;
 struct Paint;
+struct Sprite;
 
 /// Dresses, animates and draws one figure: all that SkeletonView and UiSkeleton have in common.
 /// Asking for an animation that the skeleton lacks throws.
@@ -42,6 +44,9 @@ class SkeletonPlayer {
   const SkeletonPose& CurrentPose() const;
   /// `at` maps SVG units into the view.
   void DrawFigure(Painter& painter, const Affine& at, const Paint& paint) const;
+  /// Around what DrawFigure would draw now in the slots that `counts`, mapped by `at`; empty when
+  /// none of them shows.
+  Rect FigureBounds(const Affine& at, FunctionRef<bool(std::string_view slot)> counts) const;
 
  protected:
   /// Initialises unless that has been done for this skeleton.
@@ -50,6 +55,10 @@ class SkeletonPlayer {
 
  private:
   AnimationQueue& TrackAt(size_t track);
+  /// Each attachment that shows, back to front, with where it goes and its tint.
+  void ForEachShown(
+      const Affine& at, const Paint& paint,
+      FunctionRef<void(size_t slot, const Sprite&, const Affine&, const Paint&)> visit) const;
 
   const SkeletonData* prepared = nullptr;
   Skin skin;

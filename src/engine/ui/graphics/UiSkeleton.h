@@ -13,6 +13,8 @@ class UiSkeleton : public Graphic, public SkeletonPlayer {
   BOOST_DESCRIBE_CLASS(UiSkeleton, (Graphic, SkeletonPlayer), (zoom), (), ())
 
   void Draw(const Brush& brush) const override;
+  /// Around what it draws now in the slots that `counts`, in the interface's space.
+  Rect DrawnBounds(FunctionRef<bool(std::string_view slot)> counts) const;
   void CheckContent() const override { CheckNames(); }
 
  private:
