@@ -52,6 +52,7 @@ TEST_F(PreviewsTest, AnythingCanBeTriedOnButOnlyWhatIsOwnedIsStored) {
 
 TEST_F(PreviewsTest, OnlyTheSelectedOfTwoPlayersIsEdited) {
   EXPECT_FALSE(session.Find("CharacterPanel/Two"));
+  const float alone = session.Get("One/Stand").Scale().x;
   Tap("RightHomePanel/TwoPlayers");
   session.Wait(0.5);
   Tap("CharacterPanel/PlayerTwo");
@@ -66,7 +67,7 @@ TEST_F(PreviewsTest, OnlyTheSelectedOfTwoPlayersIsEdited) {
   PostEvent(Manager(), EventID::CloseTwoPlayer);
   session.Wait(0.5);
   EXPECT_FALSE(session.Find("CharacterPanel/Two"));
-  EXPECT_EQ(session.Get("One/Stand").Scale().x, 1);
+  EXPECT_EQ(session.Get("One/Stand").Scale().x, alone);
 }
 
 TEST_F(PreviewsTest, ThePetWandersNearItsPlaceAndFacesItsWay) {

@@ -21,6 +21,10 @@ bool IsWeapon(int id) { return id >= 0 && id < std::ssize(kWeaponNames); }
 
 }  // namespace
 
+bool IsThrownSlot(std::string_view slot) {
+  return slot == "shot" || slot == "secondShot" || slot == "burst";
+}
+
 std::string GetSkinWeapon(int weaponId) {
   return fmt::format("Weapon/{}", kWeaponNames[IsWeapon(weaponId) ? weaponId : 0]);
 }

@@ -19,6 +19,10 @@ struct FighterLook {
   void ShowOn(SkeletonPlayer& figure, bool isAnimation) const;
 };
 
+/// Whether the slot of the fighter skeleton holds what a weapon fires at an opponent, or the flash
+/// where it lands: these fly out of the preview's frame, and the rest stays in it.
+bool IsThrownSlot(std::string_view slot);
+
 /// The sword's for an id without a weapon.
 std::string GetSkinWeapon(int weaponId);
 /// A bare-handed one for an id without a weapon.

@@ -1,0 +1,134 @@
+#include "core/events/EventDispatcherExtension.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/layout/UiRect.h"
+#include "screens/previews/FighterLook.h"
+#include "screens/previews/UIMixAndMatchCharacter.h"
+#include "support/ScreenTest.h"
+
+namespace yard {
+namespace {
+
+/// Long enough for any weapon's show-off to end in the idle pose.
+constexpr double kShowOffSeconds = 2.5;
+
+constexpr auto kFighterOrWeapon = [](std::string_view slot) { return !IsThrownSlot(slot); };
+
+enum class Layout { Inventory, TwoPlayersFirstEdited, TwoPlayersSecondEdited };
+constexpr std::array kLayoutNames{"the inventory", "two players, the first edited",
+                                  "two players, the second edited"};
+
+struct Case {
+  Vec2 screen;
+  Layout layout;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << fmt::format("{}x{}, {}", c.screen.x, c.screen.y,
+                      kLayoutNames.at(static_cast<size_t>(c.layout)));
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+Rect Around(const Rect& a, const Rect& b) { return a.Including(b.min).Including(b.max); }
+std::string Show(const Rect& rect) {
+  return fmt::format("[{}, {}] to [{}, {}]", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+class PreviewFramingTest : public ScreenTest, public testing::WithParamInterface<Case> {
+ protected:
+  PreviewFramingTest() {
+    session.Resize(GetParam().screen);
+    StartAtHome(session);
+  }
+
+  const UiSkeleton& Figure(std::string_view player) const {
+    const Object& preview = session.Get(fmt::format("CharacterPanel/{}", player));
+    return *preview.Require<UIMixAndMatchCharacter>().skeletonView;
+  }
+  std::string_view Edited() const {
+    return GetParam().layout == Layout::TwoPlayersSecondEdited ? "Two" : "One";
+  }
+
+  void Open() {
+    if (GetParam().layout == Layout::Inventory) {
+      Tap("LeftHomePanel/Weapons");
+    } else {
+      Tap("RightHomePanel/TwoPlayers");
+      if (GetParam().layout == Layout::TwoPlayersSecondEdited) Tap("CharacterPanel/PlayerTwo");
+    }
+    session.Wait(1);
+  }
+
+  /// The screen left of the inventory, which a figure may reach into as it shows an item off.
+  Rect Frame() const {
+    Rect frame = session.GetWorld().Use<Interface>().Area();
+    frame.max.x = AreaOf(session.Get("InventoryPanel/Sheet")).min.x;
+    return frame;
+  }
+  /// The part of it that the home's buttons leave, where a figure idles and its pet wanders.
+  Rect RestingFrame() const {
+    Rect frame = Frame();
+    if (const Object* column = session.Find("LeftHomePanel/Column")) {
+      frame.min.x = AreaOf(*column).max.x;
+    }
+    return frame;
+  }
+
+  struct Shown {
+    /// Around all that the figure draws from the event on.
+    Rect swept;
+    /// When it has gone back to idling.
+    Rect idle;
+  };
+  Shown ShowOff(const UiSkeleton& figure, EventID event, int id) {
+    PostEvent(Manager(), event, id);
+    Rect swept = figure.DrawnBounds(kFighterOrWeapon);
+    for (int step = 0; step < kShowOffSeconds * 60; ++step) {
+      session.Frame();
+      swept = Around(swept, figure.DrawnBounds(kFighterOrWeapon));
+    }
+    return {swept, figure.DrawnBounds(kFighterOrWeapon)};
+  }
+
+  static Rect AreaOf(const Object& object) {
+    return object.Matrix().Around(object.Require<UiRect>().Area());
+  }
+};
+
+TEST_P(PreviewFramingTest, EveryWeaponAndWingStaysInViewWhileItIsShownOff) {
+  Open();
+  const Rect frame = Frame();
+  const Rect resting = RestingFrame();
+  const UiSkeleton& figure = Figure(Edited());
+  for (const auto& [type, event] : {std::pair(ItemType::Wing, EventID::ChangeWing),
+                                    std::pair(ItemType::Weapon, EventID::ChangeWeapon)}) {
+    for (const ItemConfig& item : Manager().PriceTable(type)->itemConfigs) {
+      const auto [swept, idle] = ShowOff(figure, event, item.id);
+      EXPECT_TRUE(Holds(frame, swept))
+          << item.name << " reaches " << Show(swept) << " out of " << Show(frame);
+      EXPECT_TRUE(Holds(resting, idle))
+          << item.name << " idles at " << Show(idle) << " out of " << Show(resting);
+    }
+  }
+  if (GetParam().layout != Layout::Inventory) {
+    const Rect other = Figure(Edited() == "One" ? "Two" : "One").DrawnBounds(kFighterOrWeapon);
+    EXPECT_TRUE(Holds(resting, other)) << Show(other);
+  }
+}
+
+std::vector<Case> EveryCase() {
+  std::vector<Case> cases;
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1680, 720}}) {
+    for (const Layout layout :
+         {Layout::Inventory, Layout::TwoPlayersFirstEdited, Layout::TwoPlayersSecondEdited}) {
+      cases.push_back({screen, layout});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreenAndLayout, PreviewFramingTest, testing::ValuesIn(EveryCase()));
+
+}  // namespace
+}  // namespace yard
