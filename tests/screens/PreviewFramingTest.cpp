@@ -3,6 +3,7 @@
 #include "engine/ui/layout/UiRect.h"
 #include "screens/previews/FighterLook.h"
 #include "screens/previews/UIMixAndMatchCharacter.h"
+#include "screens/previews/UIPetMovement.h"
 #include "support/ScreenTest.h"
 
 namespace yard {
@@ -10,8 +11,11 @@ namespace {
 
 /// Long enough for any weapon's show-off to end in the idle pose.
 constexpr double kShowOffSeconds = 2.5;
+/// Long enough for a pet to move a few times.
+constexpr double kWanderSeconds = 9;
 
 constexpr auto kFighterOrWeapon = [](std::string_view slot) { return !IsThrownSlot(slot); };
+constexpr auto kEverySlot = [](std::string_view) { return true; };
 
 enum class Layout { Inventory, TwoPlayersFirstEdited, TwoPlayersSecondEdited };
 constexpr std::array kLayoutNames{"the inventory", "two players, the first edited",
@@ -114,6 +118,39 @@ TEST_P(PreviewFramingTest, EveryWeaponAndWingStaysInViewWhileItIsShownOff) {
   if (GetParam().layout != Layout::Inventory) {
     const Rect other = Figure(Edited() == "One" ? "Two" : "One").DrawnBounds(kFighterOrWeapon);
     EXPECT_TRUE(Holds(resting, other)) << Show(other);
+  }
+}
+
+TEST_P(PreviewFramingTest, EveryPetWandersInViewBesideItsFighter) {
+  PostEvent(Manager(), EventID::ChangePet, 0);
+  session.Frame();
+  const Object& pet = session.Get("CharacterPanel/Pet");
+  const Object& fighter = Figure("One").GetObject();
+  // Where the pet may go, in the fighter's own space, from where it starts on the home screen.
+  const Vec2 start = fighter.Matrix().Inverse().Point(pet.Matrix().origin);
+  const auto& movement = pet.Require<UIPetMovement>();
+  const Rect range{start + Vec2{movement.minX, movement.minY},
+                   start + Vec2{movement.maxX, movement.maxY}};
+
+  Open();
+  const Rect frame = RestingFrame();
+  const Rect wandered = fighter.Matrix().Around(range);
+  for (const Pet& kind : Manager().configPet.pets) {
+    PostEvent(Manager(), EventID::ChangePet, kind.id);
+    // How far the pet reaches from its origin, facing either way.
+    Rect body{};
+    for (int step = 0; step < kWanderSeconds * 60; ++step) {
+      session.Frame();
+      const Vec2 origin = pet.Matrix().origin;
+      const Rect drawn = pet.Require<UiSkeleton>().DrawnBounds(kEverySlot);
+      body = Around(body, {drawn.min - origin, drawn.max - origin});
+      body = Around(body, {{origin.x - drawn.max.x, 0}, {origin.x - drawn.min.x, 0}});
+      const Vec2 beside = fighter.Matrix().Inverse().Point(origin);
+      ASSERT_TRUE(range.Contains(beside)) << kind.id << " at " << beside.x << ", " << beside.y;
+    }
+    const Rect reach{wandered.min + body.min, wandered.max + body.max};
+    EXPECT_TRUE(Holds(frame, reach))
+        << kind.id << " reaches " << Show(reach) << " out of " << Show(frame);
   }
 }
 
