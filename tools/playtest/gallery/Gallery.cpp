@@ -14,7 +14,7 @@ Gallery::Gallery(const Options& options, uint64_t seed, Faults& faults)
 
 void Gallery::Take(std::string_view name, double seconds) {
   session.Wait(seconds);
-  if (!folder.empty()) session.TakePicture().SavePng(folder / fmt::format("{}.png", name));
+  if (!folder.empty()) Keep(name, session.TakePicture());
 
   const LabelFaults found = LabelFaults::Find(session.GetWorld());
   faults.missingGlyphs.insert(found.missingGlyphs.begin(), found.missingGlyphs.end());
@@ -22,6 +22,10 @@ void Gallery::Take(std::string_view name, double seconds) {
   session.GetWorld().ForEachActive<Label>([&](const Label& label) {
     if (label.text.starts_with("#localize_")) faults.missingTexts.insert(label.text);
   });
+}
+
+void Gallery::Keep(std::string_view name, const Picture& picture) const {
+  if (!folder.empty()) picture.SavePng(folder / fmt::format("{}.png", name));
 }
 
 }  // namespace yard

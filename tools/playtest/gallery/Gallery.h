@@ -8,6 +8,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/Picture.h"
 #include "playtest/harness/Arrival.h"
 #include "playtest/harness/Hands.h"
 #include "playtest/harness/Registered.h"
@@ -40,6 +41,8 @@ class Gallery {
 
   /// Lets things settle for `seconds`, then saves "<name>.png".
   void Take(std::string_view name, double seconds = 1);
+  /// Saves a picture made of others as "<name>.png".
+  void Keep(std::string_view name, const Picture& picture) const;
 
  private:
   std::filesystem::path folder;
