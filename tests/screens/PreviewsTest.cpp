@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
 #include "core/events/EventDispatcherExtension.h"
 #include "core/events/ItemInventoryData.h"
 #include "screens/previews/UIMixAndMatchCharacter.h"
@@ -6,6 +12,46 @@
 
 namespace yard {
 namespace {
+
+/// By id, as the fighter skeleton names their skins and show-off animations.
+constexpr std::array<std::string_view, 24> kWeaponNames{
+    "Sword",     "Hammer",     "Grappin",   "Gun",         "Magic_Wand", "Bow",
+    "Boomerang", "Boxing",     "Ice_cream", "Boot",        "Guitar",     "Katana",
+    "Boom",      "Portal_Gun", "Sickle",    "Axe",         "Lance",      "Sniper",
+    "Shield",    "Gauntlet",   "Spear",     "Light_Saber", "Bazooka",    "Shuriken"};
+
+/// What a preview holding the weapon of this id wears and plays.
+struct WeaponLook {
+  int id;
+  std::string skin;
+  std::string animation;
+};
+
+/// Every weapon, then ids on either side of them, which look like the sword held bare-handed.
+std::vector<WeaponLook> WeaponLooks() {
+  std::vector<WeaponLook> looks;
+  for (int id = 0; id < std::ssize(kWeaponNames); ++id) {
+    looks.push_back(
+        {id, fmt::format("Weapon/{}", kWeaponNames[id]), std::string(kWeaponNames[id])});
+  }
+  looks.push_back({24, "Weapon/Sword", "glove"});
+  looks.push_back({-1, "Weapon/Sword", "glove"});
+  return looks;
+}
+
+/// Whether every slot that the named skin fills shows that skin's sprite on the figure.
+bool Wears(const SkeletonPlayer& figure, std::string_view skinName) {
+  const Skin& skin = figure.Data().GetSkin(skinName);
+  bool fillsAny = false;
+  for (size_t slot = 0; slot < figure.Data().slots.size(); ++slot) {
+    const Attachment* wanted = skin.Find(slot);
+    if (!wanted) continue;
+    const Attachment* worn = figure.GetSkin().Find(slot);
+    if (!worn || worn->sprite != wanted->sprite) return false;
+    fillsAny = true;
+  }
+  return fillsAny;
+}
 
 class PreviewsTest : public ScreenTest {
  protected:
@@ -29,7 +75,7 @@ TEST_F(PreviewsTest, AnythingCanBeTriedOnButOnlyWhatIsOwnedIsStored) {
     PostEvent(Manager(), EventID::ChangeHero, id);
     PostEvent(Manager(), EventID::ChangeWing, id % 15);
     PostEvent(Manager(), EventID::ChangeWeapon, id);
-    EXPECT_EQ(figure.Playing(0), GetAnimationWeapon(id));
+    EXPECT_EQ(figure.Playing(0), kWeaponNames[id]);
   }
   EXPECT_EQ(Preview("One").Look().characterId, 23);
   const UserData saved = SavedProfile(session);
@@ -48,6 +94,18 @@ TEST_F(PreviewsTest, AnythingCanBeTriedOnButOnlyWhatIsOwnedIsStored) {
   EXPECT_NE(figure.Playing(0), "idle");
   EXPECT_EQ(SavedProfile(session).heroSelectedId, 5);
   EXPECT_EQ(SavedProfile(session).wingSelectedId, 4);
+}
+
+TEST_F(PreviewsTest, EachWeaponIsWornAndShownOffUnderItsName) {
+  const UiSkeleton& figure = *Preview("One").skeletonView;
+  for (const WeaponLook& look : WeaponLooks()) {
+    SCOPED_TRACE(look.id);
+    EXPECT_EQ(GetSkinWeapon(look.id), look.skin);
+    EXPECT_EQ(GetAnimationWeapon(look.id), look.animation);
+    PostEvent(Manager(), EventID::ChangeWeapon, look.id);
+    EXPECT_EQ(figure.Playing(0), look.animation);
+    EXPECT_TRUE(Wears(figure, look.skin));
+  }
 }
 
 TEST_F(PreviewsTest, OnlyTheSelectedOfTwoPlayersIsEdited) {
