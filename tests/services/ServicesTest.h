@@ -1,13 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "support/EventReader.h"
 #include "support/GameTest.h"
 
 namespace yard {
-
-using Lines = std::vector<std::string>;
 
 /// Reads back what the real clients have written.
 class ServicesTest : public GameTest {
@@ -15,28 +11,15 @@ class ServicesTest : public GameTest {
   ServicesTest() { Events(); }
 
   /// Each of these gives what is new since it was last called, as `name parameter=value ...`.
-  Lines Events() { return Take("analytics.jsonl"); }
-  Lines Attributions() { return Take("attribution.jsonl"); }
+  Lines Events() { return analytics.Take(); }
+  Lines Attributions() { return attributions.Take(); }
 
   /// Long enough for every client to have started.
   void FinishStartUp() { Steps(6); }
 
  private:
-  Lines Take(const std::string& file) {
-    const std::string text = folder.Read(file);
-    std::istringstream fresh(text.substr(std::exchange(bytesRead[file], text.size())));
-    Lines events;
-    for (std::string line; std::getline(fresh, line);) {
-      auto json = nlohmann::ordered_json::parse(line);
-      std::string& event = events.emplace_back(json.at("event"));
-      for (const auto& parameter : json["parameters"].items()) {
-        event += " " + parameter.key() + "=" + parameter.value().dump();
-      }
-    }
-    return events;
-  }
-
-  std::map<std::string, size_t> bytesRead;
+  EventReader analytics{folder, "analytics.jsonl"};
+  EventReader attributions{folder, "attribution.jsonl"};
 };
 
 }  // namespace yard

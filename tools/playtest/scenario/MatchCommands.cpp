@@ -4,66 +4,20 @@
 
 #include "battle/match/BattleManager.h"
 #include "core/DataSceneManager.h"
-#include "core/NameConstants.h"
 #include "data/tables/ConfigWeaponStats.h"
 #include "playtest/fight/FighterProbe.h"
-#include "playtest/fight/StickBot.h"
-#include "playtest/harness/AdViewer.h"
+#include "playtest/fight/Rounds.h"
 #include "playtest/scenario/Scenario.h"
-#include "screens/router/UIController.h"
 
 namespace yard {
 namespace {
 
-constexpr double kPatienceSeconds = 15;
-constexpr double kLongestRoundSeconds = 120;
-constexpr int kBotLevel = 8;
-/// More than any run of hits takes in one frame.
-constexpr float kEndlessHealth = 1000;
-constexpr float kLastBreath = 0.001f;
-
-void AwaitRound(Playthrough& play) {
-  const auto hasBegun = [&] {
-    const BattleManager* battle = BattleManager::TryInstance();
-    return battle && !battle->IsRoundOver() && !play.session.Find(ScreenIds::VSPanel) &&
-           !play.session.Find(ScreenIds::RegenHealthPanel);
-  };
-  AdViewer(play.session).Dismiss();
-  if (!play.session.WaitUntil(hasBegun, kPatienceSeconds)) throw PlaytestFailure("no round begins");
-}
-
-/// The outcome is settled by the two sides' health, and the blow is a real one.
-void PlayRound(Playthrough& play, bool isToWin) {
-  AwaitRound(play);
-  const BattleManager& battle = BattleManager::Instance();
-  HealthBar& winner = *(isToWin ? battle.healthPlayer : battle.healthEnemy);
-  HealthBar& loser = *(isToWin ? battle.healthEnemy : battle.healthPlayer);
-  // Survival enemies can fell themselves on a weapon that is only held still.
-  const bool isSurvival = DataSceneManager::Instance().modePlay == ModePlay::Survival;
-  const float winnerHealth = winner.currentHealth;
-  StickBot bot(play.session, kBotLevel, play.session.GetWorld().Time().frameCount);
-  const auto isOver = [&] {
-    if (battle.IsRoundOver()) return true;
-    winner.currentHealth = kEndlessHealth;
-    loser.currentHealth = kLastBreath;
-    if (!isToWin && isSurvival) FighterProbe::Left().Part("Weapons").SetActive(false);
-    if (isToWin) bot.Play();
-    return false;
-  };
-  const bool hasEnded = play.session.WaitUntil(isOver, kLongestRoundSeconds);
-  play.hands.ReleaseStick(NameConstants::LeftJoystick);
-  if (!hasEnded) throw PlaytestFailure("nobody lands a blow");
-  if (battle.isWin != isToWin) throw PlaytestFailure("the wrong side won");
-  winner.currentHealth = winnerHealth;
-  play.session.Frame();
-}
-
 void Round(Playthrough& play, Words& words) {
-  if (words.Take("begins")) return AwaitRound(play);
+  if (words.Take("begins")) return AwaitRound(play.session);
   if (words.Take("hurt")) return BattleManager::Instance().ReduceHealth(true, words.Number());
   const bool isToWin = words.Take("win");
   if (!isToWin && !words.Take("lose")) throw PlaytestFailure("begins, win or lose must follow");
-  PlayRound(play, isToWin);
+  PlayRound(play.session, isToWin);
 }
 
 Finding MatchHolds(Playthrough& play, Words& words) {
