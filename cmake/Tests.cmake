@@ -17,6 +17,7 @@ gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TI
 
 if(NOT YARD_SANITIZE)
   add_test(NAME Installation.RunsFromAnywhere
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/install/runs-from-anywhere ${PROJECT_BINARY_DIR})
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/install/runs-from-anywhere ${PROJECT_BINARY_DIR}
+                   ${YARD_APP_ID})
   set_tests_properties(Installation.RunsFromAnywhere PROPERTIES TIMEOUT 120)
 endif()
