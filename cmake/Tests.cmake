@@ -20,4 +20,7 @@ if(NOT YARD_SANITIZE)
            COMMAND ${PROJECT_SOURCE_DIR}/tests/install/runs-from-anywhere ${PROJECT_BINARY_DIR}
                    ${YARD_APP_ID})
   set_tests_properties(Installation.RunsFromAnywhere PROPERTIES TIMEOUT 120)
+  add_test(NAME Installation.ShowsOnTheDesktop
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/install/shows-on-the-desktop ${PROJECT_BINARY_DIR}
+                   ${YARD_APP_ID})
 endif()
