@@ -34,7 +34,8 @@ struct InputEvent {
   Key key = Key::A;
 };
 
-/// Which game pads are played with. A test takes only SDL's virtual ones, which it makes itself.
+/// Which game pads are played with. A test takes only SDL's virtual ones, which it makes itself,
+/// and which also start and stop SDL's pads.
 enum class PadSource { None, Virtual, Any };
 
 /// Turns the window's mouse, touch and key events, and the game pads', into each frame's pointer
@@ -49,7 +50,7 @@ class Input : public System {
 
   /// Takes effect in the next frame. Events that are not input are ignored.
   void Receive(const SDL_Event& event);
-  /// Before the first event. Pads that are already there come as events.
+  /// Before the first event. Pads that are already there are taken at once, or come as events.
   void TakePads(PadSource source);
 
   /// In the units of the mouse's events, which need not be pixels.

@@ -33,17 +33,24 @@ bool IsPushed(Vec2 stick) { return stick.Length() > Input::kPadDeadZone; }
 }  // namespace
 
 Input::~Input() {
-  if (padSource == PadSource::None) return;
+  // Once the maker of virtual pads has stopped SDL's pads, these are closed and not found.
   for (const Pad& pad : pads) SDL_GameControllerClose(SDL_GameControllerFromInstanceID(pad.id));
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (padSource == PadSource::Any) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Input::TakePads(PadSource source) {
   if (padSource != PadSource::None || source == PadSource::None) return;
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+  // Whatever makes virtual pads starts SDL's pads, and only while it needs them: each start loads
+  // the device manager's library, and a test that runs many games would load it for each of them.
+  if (source == PadSource::Any && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     return LogWarning("There are no game pads: {}", SDL_GetError());
   }
   padSource = source;
+  // Pads plugged in before SDL's pads started come as events, but not those from before this game.
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
+  for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+    if (SDL_IsGameController(device)) AddPad(device);
+  }
 }
 
 Vec2 Input::PadStick(size_t place) const {

@@ -16,7 +16,7 @@ Sint16 AxisValue(float share) {
 }  // namespace
 
 VirtualPads::VirtualPads() {
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     throw PlaytestFailure("SDL has no pads: {}", SDL_GetError());
   }
   // Whatever earlier pads left behind.
@@ -27,7 +27,7 @@ VirtualPads::~VirtualPads() {
   for (int pad = 1; pad <= kCount; ++pad) {
     if (Plugged(pad)) Unplug(pad);
   }
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SDL_Joystick*& VirtualPads::Plugged(int pad) {
