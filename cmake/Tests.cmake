@@ -13,7 +13,14 @@ target_include_directories(tests PRIVATE tests)
 target_compile_options(tests PRIVATE -O0)
 set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS
   "YARD_SOURCE_FOLDER=\"${PROJECT_SOURCE_DIR}\";YARD_BUILD_FOLDER=\"${PROJECT_BINARY_DIR}\"")
-gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+set(test_environment "")
+if(YARD_SANITIZE)
+  # The software renderer's worker threads are still about when the leak check runs at exit, and
+  # now and then it crashes on them. Drawn on the test's own thread, the pictures are the same.
+  set(test_environment ENVIRONMENT LP_NUM_THREADS=0)
+endif()
+gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                     PROPERTIES ${test_environment})
 
 if(NOT YARD_SANITIZE)
   add_test(NAME Installation.RunsFromAnywhere
