@@ -126,12 +126,12 @@ TEST_F(TimeTest, TimeSpentMinimisedCountsForCoolDownsButNotForTheDay) {
     EXPECT_EQ(Profile().countDaysLogin, 1) << each.away.count();
   }
 
-  // The day waits for midnight by the time the game has run.
+  // The day waits for midnight by the time the game has run, and is stamped with the real time.
   RunFor(58);
   EXPECT_EQ(Profile().countDaysLogin, 1);
   RunFor(2);
   EXPECT_EQ(Profile().countDaysLogin, 2);
-  EXPECT_EQ(Profile().lastTimeLogin, TimeInGame(2025, 3, 6, 0, 0, 0));
+  EXPECT_EQ(Profile().lastTimeLogin, TimeInGame(2025, 3, 6, 15, 0, 0));
 }
 
 TEST_F(TimeTest, CoolDownsCountAgainstTheServerTime) {

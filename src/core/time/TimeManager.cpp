@@ -51,7 +51,9 @@ chrono::milliseconds TimeManager::SinceAnswer() const {
   return chrono::round<chrono::milliseconds>(elapsed);
 }
 
-CalendarTime TimeManager::CurrentTimeServerNow() const { return utcAtCreation + SinceAnswer(); }
+CalendarTime TimeManager::CurrentTimeServerNow() const {
+  return utcAtCreation + SinceAnswer() + timeAway;
+}
 
 CalendarTime TimeManager::RunningTime() const {
   if (IsRead()) return currentTime + SinceAnswer() + timeAway;

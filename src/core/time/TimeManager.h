@@ -24,11 +24,11 @@ class TimeManager : public Component {
 
   /// The device's UTC clock when this was created.
   CalendarTime CurrentTimeServerTimeZoneZero() const { return utcAtCreation; }
-  /// That, moved on by the real time the game has run since the server's answer, which leaves out
-  /// the time spent minimised. The day goes by it.
+  /// That, moved on by the real time since the server's answer, minimised or not. The day is
+  /// stamped by it, though its timer waits only while the game runs.
   CalendarTime CurrentTimeServerNow() const;
-  /// What cool-downs run on: `currentTime` moved on likewise and by the time spent minimised, or
-  /// the device's local time while that has not been read.
+  /// What cool-downs run on: `currentTime` moved on likewise, or the device's local time while
+  /// that has not been read.
   CalendarTime RunningTime() const;
 
   /// Tells the callback whether `currentTime` could be read.
