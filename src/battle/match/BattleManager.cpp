@@ -68,7 +68,8 @@ void BattleManager::OnStart() {
 }
 
 void BattleManager::OnStep() {
-  if (CountDown(count) && !isStop) ConstrainHeads(Constraints::None);
+  // Also after a round decided in its first steps, whose end has held the heads again.
+  if (CountDown(count)) ConstrainHeads(Constraints::None);
 }
 
 void BattleManager::ConstrainHeads(Constraints constraints) {

@@ -124,6 +124,15 @@ TEST_F(MatchFlowTest, HeadsAreHeldFor98StepsAndAgainOnceTheRoundIsDecided) {
   EXPECT_TRUE(targets[0].object->IsWithin(Right().Root()));
 }
 
+TEST_F(MatchFlowTest, HeadsHeldByARoundDecidedEarlyAreLetGoOnTheStepAsEver) {
+  Begin().Steps(10);
+  Battle().ReduceHealth(false, HealthBar::kMaxHealth);
+  Steps(88);
+  EXPECT_TRUE(IsHeld(Left()) && IsHeld(Right()));
+  Steps(1);
+  EXPECT_FALSE(IsHeld(Left()) || IsHeld(Right()));
+}
+
 TEST_F(MatchFlowTest, AKillZoneTakesTheFighterWhoTouchesItEvenOneWhoWasAGhostThen) {
   BeginStandOff();
   GhostState ghost;
