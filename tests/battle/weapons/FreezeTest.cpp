@@ -73,6 +73,18 @@ TEST_F(FreezeTest, EachFreezeHoldsForItsFullTimeWhicheverShotCameFirst) {
   }
 }
 
+TEST_F(FreezeTest, ALightningStrikesAgainOnlyOnceItsCountHasRunOut) {
+  Object& shot = Shoot(kLightning);
+  Strike(shot);
+  Steps(73);
+  ASSERT_TRUE(IsStiff());
+  Strike(shot);  // On the step that lets go.
+  EXPECT_FALSE(IsStiff());
+  Steps(1);
+  Strike(shot);
+  EXPECT_TRUE(IsStiff());
+}
+
 TEST_F(FreezeTest, AFighterOrWeaponSwitchedOffWhileFrozenComesBackLoose) {
   for (const bool isWeapon : {false, true}) {
     SCOPED_TRACE(isWeapon ? "weapon" : "fighter");

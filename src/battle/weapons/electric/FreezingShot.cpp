@@ -1,6 +1,5 @@
 #include "battle/weapons/electric/FreezingShot.h"
 
-#include "battle/Countdown.h"
 #include "battle/weapons/electric/Stiffness.h"
 
 namespace yard {
@@ -13,7 +12,8 @@ void FreezingShot::Freeze(Object& struck) {
 }
 
 void FreezingShot::OnStep() {
-  if (CountDown(count)) count = 0;
+  // Runs out a step after the freeze it caused has ended (see Stiffness), as a new hit waits for 0.
+  if (count > 0) --count;
 }
 
 void FreezingShot::OnFrame() {
