@@ -53,6 +53,19 @@ TEST_F(DailyRewardTest, AnAdAfterTheClaimPromisesWhatItGivesMoneyTwiceOverAndAnI
   }
 }
 
+TEST_F(DailyRewardTest, ClaimingADayAlreadyClaimedOnlyClosesTheWindow) {
+  OpenOnDay(4, {0, 0, 1, 0, 0, 0, 0});
+  const BaseItem item = Manager().configDailyReward.rewardDailies.at(2).item;
+  ASSERT_NE(item.itemType, ItemType::Money);
+  const int64_t before = Manager().GetOwnerUserItem(item.itemType, item.itemId).number;
+  Tap("Day3");
+  Tap("DailyRewardWindow/Claim");
+  Settle();
+  EXPECT_FALSE(IsShown(ScreenIds::DailyRewardWindow));
+  EXPECT_EQ(Manager().GetOwnerUserItem(item.itemType, item.itemId).number, before);
+  EXPECT_EQ(Profile().claimSevenDay, (std::vector{0, 0, 1, 0, 0, 0, 0}));
+}
+
 TEST_F(DailyRewardTest, ANewWeekClearsTheMarksAndShowsItsOwnItems) {
   OpenOnDay(7, {1, 1, 1, 1, 1, 1, 0});
   EXPECT_TRUE(session.Find("Day3/Done"));

@@ -71,7 +71,6 @@ void DailyRewardWindow::SetButtonClaim() {
   if (!Today().IsClaimed()) {
     offersAd = currentRewardSelect->Item().itemType == ItemType::Money;
     offersPlain = !offersAd;
-    buttonClaimNormal->interactable = !currentRewardSelect->IsClaimed();
   }
   buttonClaimAds->GetObject().SetActive(offersAd);
   buttonClaimNormal->GetObject().SetActive(offersPlain);
