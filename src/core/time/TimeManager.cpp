@@ -48,15 +48,13 @@ void TimeManager::OnApplicationPause(bool isPaused) {
 
 chrono::milliseconds TimeManager::SinceAnswer() const {
   const chrono::duration<double> elapsed(Time().realNow - timeGetServerTimeSinceLevelLoad);
-  return chrono::round<chrono::milliseconds>(elapsed);
+  return chrono::round<chrono::milliseconds>(elapsed) + timeAway;
 }
 
-CalendarTime TimeManager::CurrentTimeServerNow() const {
-  return utcAtCreation + SinceAnswer() + timeAway;
-}
+CalendarTime TimeManager::CurrentTimeServerNow() const { return utcAtCreation + SinceAnswer(); }
 
 CalendarTime TimeManager::RunningTime() const {
-  if (IsRead()) return currentTime + SinceAnswer() + timeAway;
+  if (IsRead()) return currentTime + SinceAnswer();
   const Clock& clock = GetWorld().Get<Clock>();
   return InLocalZone(clock.UtcNow(), clock);
 }

@@ -27,8 +27,8 @@ class TimeManager : public Component {
   /// That, moved on by the real time since the server's answer, minimised or not. The day is
   /// stamped by it, though its timer waits only while the game runs.
   CalendarTime CurrentTimeServerNow() const;
-  /// What cool-downs run on: `currentTime` moved on likewise, or the device's local time while
-  /// that has not been read.
+  /// What cool-downs run on: `currentTime` moved on likewise, or the device's local time while that
+  /// has not been read.
   CalendarTime RunningTime() const;
 
   /// Tells the callback whether `currentTime` could be read.
@@ -48,7 +48,7 @@ class TimeManager : public Component {
   Routine ReadTime(std::function<void(bool)> callback);
 
   CalendarTime utcAtCreation;
-  // The world's clocks stand still while the game is minimised, and cool-downs go on.
+  // The world's clocks stand still while the game is minimised, and the day goes on.
   std::optional<UtcTime> pausedAt;
   std::chrono::milliseconds timeAway{0};
 };
