@@ -34,7 +34,6 @@ void PrintTo(const Case& c, std::ostream* out) {
 bool Holds(const Rect& outer, const Rect& inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
-Rect Around(const Rect& a, const Rect& b) { return a.Including(b.min).Including(b.max); }
 std::string Show(const Rect& rect) {
   return fmt::format("[{}, {}] to [{}, {}]", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
@@ -90,7 +89,7 @@ class PreviewFramingTest : public ScreenTest, public testing::WithParamInterface
     Rect swept = figure.DrawnBounds(kFighterOrWeapon);
     for (int step = 0; step < kShowOffSeconds * 60; ++step) {
       session.Frame();
-      swept = Around(swept, figure.DrawnBounds(kFighterOrWeapon));
+      swept = swept.Including(figure.DrawnBounds(kFighterOrWeapon));
     }
     return {swept, figure.DrawnBounds(kFighterOrWeapon)};
   }
@@ -143,8 +142,8 @@ TEST_P(PreviewFramingTest, EveryPetWandersInViewBesideItsFighter) {
       session.Frame();
       const Vec2 origin = pet.Matrix().origin;
       const Rect drawn = pet.Require<UiSkeleton>().DrawnBounds(kEverySlot);
-      body = Around(body, {drawn.min - origin, drawn.max - origin});
-      body = Around(body, {{origin.x - drawn.max.x, 0}, {origin.x - drawn.min.x, 0}});
+      body = body.Including(Rect{drawn.min - origin, drawn.max - origin});
+      body = body.Including(Rect{{origin.x - drawn.max.x, 0}, {origin.x - drawn.min.x, 0}});
       const Vec2 beside = fighter.Matrix().Inverse().Point(origin);
       ASSERT_TRUE(range.Contains(beside)) << kind.id << " at " << beside.x << ", " << beside.y;
     }

@@ -94,6 +94,10 @@ struct Rect {
     return {{std::min(min.x, point.x), std::min(min.y, point.y)},
             {std::max(max.x, point.x), std::max(max.y, point.y)}};
   }
+  /// The smallest rectangle that also holds `other`.
+  constexpr Rect Including(const Rect& other) const {
+    return Including(other.min).Including(other.max);
+  }
 
   constexpr bool operator==(const Rect&) const = default;
 };

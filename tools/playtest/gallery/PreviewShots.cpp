@@ -44,7 +44,8 @@ void TakeWeapons(Gallery& gallery, const Layout& layout, const UiSkeleton& figur
     PostEvent(GameManager::Instance(), EventID::ChangeWeapon, weapon.id);
     for (int frame = 0; frame < kShowOffFrames; ++frame) {
       gallery.session.Frame();
-      if (Reach(figure) > reach) std::tie(furthestFrame, reach) = std::pair(frame, Reach(figure));
+      const float now = Reach(figure);
+      if (now > reach) std::tie(furthestFrame, reach) = std::pair(frame, now);
     }
     idle.push_back(Stage(gallery.session));
     PostEvent(GameManager::Instance(), EventID::ChangeWeapon, weapon.id);

@@ -106,7 +106,7 @@ Rect SkeletonPlayer::FigureBounds(const Affine& at,
   ForEachShown(at, {}, [&](size_t slot, const Sprite& sprite, const Affine& place, const Paint&) {
     if (!counts(skeleton->slots[slot].name)) return;
     const Rect around = place.Around(sprite.bounds);
-    bounds = bounds ? bounds->Including(around.min).Including(around.max) : around;
+    bounds = bounds ? bounds->Including(around) : around;
   });
   return bounds.value_or(Rect{});
 }

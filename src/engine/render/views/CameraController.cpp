@@ -98,7 +98,7 @@ std::optional<CameraController::Group> CameraController::FindGroup(const Rect& l
     weights += weight;
 
     if (!group) group = Group{.all = around, .leader = around};
-    group->all = group->all.Including(around.min).Including(around.max);
+    group->all = group->all.Including(around);
     if (weight.x + weight.y > mostInfluence) {
       mostInfluence = weight.x + weight.y;
       group->leader = around;
