@@ -35,6 +35,12 @@ SDL_Joystick*& VirtualPads::Plugged(int pad) {
   return joysticks.at(static_cast<size_t>(pad - 1));
 }
 
+SDL_Joystick*& VirtualPads::PluggedIn(int pad) {
+  SDL_Joystick*& joystick = Plugged(pad);
+  if (!joystick) throw PlaytestFailure("pad {} is not plugged in", pad);
+  return joystick;
+}
+
 void VirtualPads::Plug(int pad) {
   SDL_Joystick*& joystick = Plugged(pad);
   if (joystick) throw PlaytestFailure("pad {} is plugged in already", pad);
@@ -50,8 +56,7 @@ void VirtualPads::Plug(int pad) {
 }
 
 void VirtualPads::Unplug(int pad) {
-  SDL_Joystick*& joystick = Plugged(pad);
-  if (!joystick) throw PlaytestFailure("pad {} is not plugged in", pad);
+  SDL_Joystick*& joystick = PluggedIn(pad);
   const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
   SDL_JoystickClose(std::exchange(joystick, nullptr));
   for (int device = 0; device < SDL_NumJoysticks(); ++device) {
@@ -62,16 +67,14 @@ void VirtualPads::Unplug(int pad) {
 }
 
 void VirtualPads::SetStick(int pad, Vec2 tilt) {
-  SDL_Joystick* joystick = Plugged(pad);
-  if (!joystick) throw PlaytestFailure("pad {} is not plugged in", pad);
+  SDL_Joystick* joystick = PluggedIn(pad);
   // SDL's y is down.
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, AxisValue(tilt.x));
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, AxisValue(-tilt.y));
 }
 
 void VirtualPads::SetButton(int pad, std::string_view name, bool isDown) {
-  SDL_Joystick* joystick = Plugged(pad);
-  if (!joystick) throw PlaytestFailure("pad {} is not plugged in", pad);
+  SDL_Joystick* joystick = PluggedIn(pad);
   const SDL_GameControllerButton button =
       SDL_GameControllerGetButtonFromString(std::string(name).c_str());
   if (button == SDL_CONTROLLER_BUTTON_INVALID)

@@ -34,7 +34,10 @@ class VirtualPads {
   static void Deliver(FunctionRef<void(const SDL_Event&)> receive);
 
  private:
+  /// The pad's place, empty while it is unplugged.
   SDL_Joystick*& Plugged(int pad);
+  /// Throws while it is unplugged.
+  SDL_Joystick*& PluggedIn(int pad);
 
   std::array<SDL_Joystick*, kCount> joysticks{};
 };
