@@ -59,6 +59,9 @@ class GameManager : public SingletonMonoDontDestroy<GameManager>, public ConfigT
   /// Never true of money.
   bool IsOwnerItem(const BaseItem& item) const { return IsOwnerItem(item.itemType, item.itemId); }
   bool IsOwnerItem(ItemType type, int id) const;
+  /// How many rows of the type's price table the player owns. A save may hold items that the
+  /// tables do not list, which this leaves out.
+  size_t CountOwnerItemsListed(ItemType type) const;
 
   // Draws (GameManagerDraws.cpp)
 

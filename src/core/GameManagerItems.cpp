@@ -82,4 +82,11 @@ bool GameManager::IsOwnerItem(ItemType type, int id) const {
       *items, [&](const BaseItem& item) { return item.itemType == type && item.itemId == id; });
 }
 
+size_t GameManager::CountOwnerItemsListed(ItemType type) const {
+  const ConfigItemPrice& table = *PriceTable(type);
+  return static_cast<size_t>(std::ranges::count_if(
+      *userData.GetItemsByType(type),
+      [&](const BaseItem& item) { return table.Find(item.itemId) != nullptr; }));
+}
+
 }  // namespace yard

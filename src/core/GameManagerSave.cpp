@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/GameManager.h"
 #include "core/NameConstants.h"
 #include "core/profile/ProfileText.h"
@@ -9,24 +11,52 @@
 namespace yard {
 namespace {
 
-/// None when the text is damaged.
-std::optional<UserData> TryRead(const std::string& text, std::string_view what) {
+/// One text that the store held for the profile, as the game would go on from it.
+struct Candidate {
+  std::string text;
+  /// None when nothing can be made of the text.
+  std::optional<UserData> profile;
+  /// Read with no value lost, from a key that held nothing else.
+  bool isWhole = false;
+};
+
+/// The rules every saved text passes through: it is read, repaired, and must then be short enough
+/// to be saved and read again.
+Candidate Judge(std::string text, bool isAlone, std::string_view origin, GameManager& manager) {
+  Candidate candidate{std::move(text)};
   try {
-    return text.empty() ? UserData() : ReadProfile(text);
+    ProfileReading reading;
+    if (!candidate.text.empty()) reading = ReadProfileLeniently(candidate.text);
+    RepairProfile(reading.profile, manager, manager.GetRandom());
+    const size_t length = WriteProfile(reading.profile, manager.GetWorld().Get<Clock>()).size();
+    if (length > kMostProfileBytes) {
+      throw std::length_error(fmt::format("repaired, it would take {} bytes", length));
+    }
+    if (reading.lostValues > 0) {
+      LogWarning("{} loses {} values, the first at {:.200}", origin, reading.lostValues,
+                 reading.firstLoss);
+    }
+    if (!isAlone) LogWarning("{} holds other values beside it", origin);
+    candidate.isWhole = isAlone && reading.lostValues == 0;
+    candidate.profile = std::move(reading.profile);
   } catch (const std::exception& error) {
-    LogWarning("{} is damaged: {:.200}", what, error.what());
-    return std::nullopt;
+    LogWarning("{} is damaged: {:.200}", origin, error.what());
   }
+  return candidate;
 }
 
-UserData Recover(Preferences& store) {
-  store.SetAside(NameConstants::UserData);
-  const std::string lastGood = store.GetLastGoodString(NameConstants::UserData);
-  const std::optional<UserData> profile = TryRead(lastGood, "The last copy of the save");
-  // At once, or saving a setting would carry the damaged text into the last good copy.
-  store.SetString(NameConstants::UserData, profile ? lastGood : "");
-  store.Flush();
-  return profile.value_or(UserData());
+bool IsEmpty(const Preferences::Text& held) {
+  return held.text.value_or("").empty() && held.others.empty();
+}
+
+/// The key's string first, then the other values that it held.
+void Consider(Preferences::Text held, std::string_view origin, GameManager& manager,
+              std::vector<Candidate>& candidates) {
+  const bool isAlone = held.others.empty();
+  if (held.text) candidates.push_back(Judge(std::move(*held.text), isAlone, origin, manager));
+  for (std::string& other : held.others) {
+    candidates.push_back(Judge(std::move(other), false, origin, manager));
+  }
 }
 
 }  // namespace
@@ -34,24 +64,58 @@ UserData Recover(Preferences& store) {
 UserData GameManager::LoadUserData() {
   if (!hasTables) throw ContentError("The save is left alone, as the tables did not load");
   auto& store = GetWorld().Get<Preferences>();
-  const std::optional<UserData> stored =
-      TryRead(store.GetString(NameConstants::UserData), "The save");
-  hasDamagedSaveNotice = !stored || store.WasDamaged();
-  UserData profile = stored ? *stored : Recover(store);
-  RepairProfile(profile, *this, GetRandom());
+  const Preferences::Text stored = store.GetText(NameConstants::UserData);
+  const Preferences::Text lastGood = store.GetLastGoodText(NameConstants::UserData);
   hasLoadedUserData = true;
+  hasDamagedSaveNotice = store.WasDamaged();
+  if (IsEmpty(stored) && IsEmpty(lastGood)) {
+    UserData fresh;
+    RepairProfile(fresh, *this, GetRandom());
+    return fresh;
+  }
+
+  // A store that lost the profile its last good copy still holds has lost it by accident.
+  std::vector<Candidate> candidates;
+  if (!IsEmpty(stored)) Consider(stored, "The save", *this, candidates);
+  const auto isWhole = [](const Candidate& candidate) { return candidate.isWhole; };
+  const bool isStoredWhole = !candidates.empty() && candidates.front().isWhole;
+  if (isStoredWhole) return std::move(*candidates.front().profile);
+  hasDamagedSaveNotice = true;
+  Consider(lastGood, "The last good copy of the save", *this, candidates);
+
+  auto chosen = std::ranges::find_if(candidates, isWhole);
+  if (chosen == candidates.end()) {
+    chosen =
+        std::ranges::find_if(candidates, [](const Candidate& c) { return c.profile.has_value(); });
+  }
+  UserData profile = chosen == candidates.end() ? UserData() : std::move(*chosen->profile);
+  std::string text;
+  if (chosen != candidates.end()) {
+    text = chosen->isWhole ? chosen->text : WriteProfile(profile, GetWorld().Get<Clock>());
+  }
+  // Before any damaged text is kept, as that flushes: the flush must not carry a damaged text
+  // into the last good copy.
+  store.SetString(NameConstants::UserData, std::move(text));
+  std::set<std::string_view> kept;
+  for (const Candidate& candidate : candidates) {
+    if (!candidate.isWhole && !candidate.text.empty() && kept.insert(candidate.text).second) {
+      store.SetAside(NameConstants::UserData, candidate.text);
+    }
+  }
+  store.Flush();
   return profile;
 }
 
 void GameManager::SaveUserData() {
   if (!hasLoadedUserData) return;
   std::string text = WriteProfile(userData, GetWorld().Get<Clock>());
+  auto& store = GetWorld().Get<Preferences>();
   // Better the last copy than one that the next start would refuse.
   if (text.size() > kMostProfileBytes) {
-    LogError("The profile is not saved: at {} bytes, it could not be read back", text.size());
+    store.ReportFailure(fmt::format(
+        "The profile is not saved: at {} bytes, it could not be read back", text.size()));
     return;
   }
-  auto& store = GetWorld().Get<Preferences>();
   store.SetString(NameConstants::UserData, std::move(text));
   store.Flush();
 }

@@ -128,6 +128,76 @@ TEST_F(SaveTest, ADamagedSaveIsSetAsideAndTheLastGoodOneUsed) {
   EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
 }
 
+TEST_F(SaveTest, AProfileThatIsNotATextIsADamagedSave) {
+  Profile() = full;
+  Manager().SaveUserData();
+  const std::string good = folder.Read("preferences.json");
+  const std::string profile(kFullText);
+  const std::pair<std::string, std::string> stores[] = {
+      {R"({"UserData": null})", "null"},
+      {R"({"UserData": 12})", "12"},
+      {R"({"UserData": )" + profile + "}", Value::parse(profile).dump()},
+      {R"({"UserData": "{}", "UserData": [1]})", "{}"},
+  };
+  for (const auto& [store, kept] : stores) {
+    SCOPED_TRACE(store.substr(0, 40));
+    folder.Write("preferences.json", store);
+    Restart();
+    EXPECT_EQ(Profile(), full);
+    EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+    EXPECT_TRUE(folder.Read("UserData.damaged-1.txt") == kept);
+    std::filesystem::remove(folder.Path() / "UserData.damaged-1.txt");
+    std::filesystem::remove(folder.Path() / "UserData.damaged-2.txt");
+    EXPECT_EQ(folder.Read("preferences.json"), good);
+  }
+}
+
+TEST_F(SaveTest, AValueThatCannotBeHeldCostsItselfAlone) {
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  struct Case {
+    const char* path;
+    std::string value;
+    std::function<void(UserData&)> loss;
+  };
+  const Case cases[] = {
+      {"/countSpin", "1e400", [](UserData& p) { p.countSpin = 0; }},
+      {"/countPlay", R"("\ud800")", [](UserData& p) { p.countPlay = 0; }},
+      {"/stageDatas/0/star", "-1e400",
+       [](UserData& p) { p.stageDatas.erase(p.stageDatas.begin()); }},
+      {"/claimSevenDay/2", deep, [](UserData& p) { p.claimSevenDay[2] = 0; }},
+      {"/heroSelectedId", "tru", [](UserData& p) { p.heroSelectedId = 0; }},
+  };
+  for (const Case& odd : cases) {
+    SCOPED_TRACE(odd.path);
+    Value text = Value::parse(kFullText);
+    text[Value::json_pointer(odd.path)] = "@";
+    std::string stored = text.dump();
+    stored.replace(stored.find("\"@\""), 3, odd.value);
+    // Both copies alike: there is nothing better to go on from.
+    Store().SetString("UserData", stored);
+    Store().Flush();
+    Restart();
+    EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+    EXPECT_EQ(folder.Read("UserData.damaged-1.txt"), stored);
+    std::filesystem::remove(folder.Path() / "UserData.damaged-1.txt");
+
+    UserData expected = full;
+    odd.loss(expected);
+    EXPECT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(expected, platform.clock));
+  }
+}
+
+TEST_F(SaveTest, AStoreThatLostItsProfileGoesOnFromTheLastGoodCopy) {
+  Profile() = full;
+  Manager().SaveUserData();
+  for (const char* store : {"{}", R"({"UserData": ""})"}) {
+    folder.Write("preferences.json", store);
+    Restart();
+    EXPECT_EQ(Profile(), full);
+    EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+  }
+}
+
 TEST_F(SaveTest, WithNoGoodCopyADamagedSaveGivesANewProfile) {
   Manager().AddItem(ItemType::Money, 0, 50);
   Store().SetString("UserData", "{broken");
@@ -211,7 +281,7 @@ TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
   }
 }
 
-TEST_F(SaveTest, OwnedEntriesThatNothingReadsAreDroppedAndTheSaveReadsBack) {
+TEST_F(SaveTest, OwnedItemsKeepOneEntryOfEachIdAndThoseTheTablesDoNotListStay) {
   Value text = Value::parse(kFullText);
   Value& heroes = text["heroes"];
   heroes.push_back({{"itemId", 3}, {"number", 9}});
@@ -221,20 +291,65 @@ TEST_F(SaveTest, OwnedEntriesThatNothingReadsAreDroppedAndTheSaveReadsBack) {
   text["resources"].push_back({{"itemType", 4}, {"itemId", -1}, {"number", 5}});
   text["wings"] = Value::array({Value::object(), {{"itemId", -1}}, {{"itemId", 15}}});
   RestartOn(text.dump());
-  ASSERT_EQ(Profile().heroes.size(), 2);
 
   UserData expected = full;
+  expected.heroes.push_back({ItemType::Character, 24, 0});
   expected.heroes.push_back({ItemType::Character, 0, 0});
+  expected.resources.push_back({ItemType::Money, 2, 5});
   expected.resources.push_back({ItemType::Money, -1, 5});
-  expected.wings = {{ItemType::Wing, 0, 0}};
+  expected.wings = {{ItemType::Wing, 0, 0}, {ItemType::Wing, -1, 0}, {ItemType::Wing, 15, 0}};
   EXPECT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(expected, platform.clock));
+  EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+  // Only what the tables list counts toward owning them all.
+  EXPECT_EQ(Manager().CountOwnerItemsListed(ItemType::Character), 2);
+  EXPECT_EQ(Manager().CountOwnerItemsListed(ItemType::Wing), 1);
   Manager().SaveUserData();
   Restart();
   EXPECT_EQ(Profile(), expected);
   EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
 }
 
-TEST_F(SaveTest, AProfileTooLongToBeReadBackIsNotSaved) {
+TEST_F(SaveTest, EveryListKeepsOneOfEachRecordAndNoEmptyOnes) {
+  constexpr int kEmpty = 45'000;
+  constexpr int kRepeats = 5'000;
+  for (const char* list : {"itemCountAds", "packShopCountAds", "stageDatas", "fakeRankCampaign",
+                           "fakeRankSurvival", "claimProgressStoryMode"}) {
+    SCOPED_TRACE(list);
+    Value text = Value::parse(kFullText);
+    Value& entries = text[list];
+    const Value first = entries[0];
+    for (int copy = 0; copy < kEmpty && first.is_object(); ++copy)
+      entries.push_back(Value::object());
+    for (int copy = 0; copy < kRepeats; ++copy) entries.push_back(first);
+    const std::string stored = text.dump();
+    ASSERT_LT(stored.size(), kMostProfileBytes);
+    RestartOn(stored);
+    EXPECT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(full, platform.clock));
+    EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+  }
+
+  // A repeat is the same item, pack or stage, whatever its count; a row of a board, only alike.
+  Value text = Value::parse(kFullText);
+  text["itemCountAds"].push_back({{"type", 3}, {"id", 9}, {"count", 7}});
+  text["packShopCountAds"].push_back({{"id", 1}, {"count", 0}});
+  text["stageDatas"].push_back({{"stage", 2}, {"star", 1}});
+  text["stageDatas"].push_back({{"stage", 7}, {"star", 0}});
+  text["stageDatas"].push_back({{"stage", 8}, {"star", -4}});
+  text["fakeRankSurvival"].push_back(text["fakeRankSurvival"][0]);
+  text["fakeRankSurvival"].back()["numberWin"] = 9;
+  RestartOn(text.dump());
+  UserData expected = full;
+  expected.stageDatas.push_back({7, 1});
+  expected.stageDatas.push_back({8, 1});
+  expected.fakeRankSurvival.push_back(expected.fakeRankSurvival[0]);
+  expected.fakeRankSurvival.back().numberWin = 9;
+  EXPECT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(expected, platform.clock));
+  Manager().SaveUserData();
+  Restart();
+  EXPECT_EQ(Profile(), expected);
+}
+
+TEST_F(SaveTest, AProfileTooLongToBeReadBackIsNotSavedAndThePlayerIsTold) {
   Profile() = full;
   Manager().SaveUserData();
   Profile().fakeRankSurvival.resize(20'000, full.fakeRankSurvival[0]);
@@ -242,6 +357,7 @@ TEST_F(SaveTest, AProfileTooLongToBeReadBackIsNotSaved) {
     const ExpectedErrors errors;
     Manager().AddItem(ItemType::Money, 0, 5);
     EXPECT_TRUE(errors.Mention("could not be read back"));
+    EXPECT_EQ(Store().FailureSpells(), 1);
   }
   Restart();
   EXPECT_EQ(Profile(), full);

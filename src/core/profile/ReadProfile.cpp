@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/profile/LenientJson.h"
 #include "core/profile/ProfileFields.h"
 #include "core/profile/ProfileText.h"
 #include "engine/content/ContentError.h"
@@ -14,27 +14,31 @@ using Value = nlohmann::json;
 /// A profile is three levels deep.
 constexpr int kMostLevels = 64;
 
-bool IsDeeperThan(const Value& value, int levels) {
-  if (!value.is_structured()) return false;
-  return levels == 0 || std::any_of(value.begin(), value.end(), [&](const Value& inner) {
-           return IsDeeperThan(inner, levels - 1);
-         });
-}
-
 void Expect(bool isSo, const char* what) {
   if (!isSo) throw std::runtime_error(std::string("expected ") + what);
 }
 
-/// Sets the profile's members from JSON values.
+/// Sets the profile's members from JSON values. A value that does not fit throws, and costs the
+/// entry of a list or the member of the profile that holds it.
 struct Reader {
-  static void Read(const Value& value, bool& field) { field = value.get<bool>(); }
+  ProfileReading& reading;
 
-  static void Read(const Value& value, std::string& field) {
+  void Lose(std::string_view place, const std::exception& error) {
+    if (reading.lostValues++ == 0) reading.firstLoss = fmt::format("{}: {}", place, error.what());
+  }
+
+  void Read(const Value& value, bool& field) {
+    Expect(value.is_boolean(), "true or false");
+    field = value.get<bool>();
+  }
+
+  void Read(const Value& value, std::string& field) {
+    Expect(value.is_string() || value.is_null(), "a text");
     field = value.is_null() ? "" : value.get<std::string>();
   }
 
   template <std::signed_integral Integer>
-  static void Read(const Value& value, Integer& field) {
+  void Read(const Value& value, Integer& field) {
     Expect(value.is_number_integer(), "a whole number");
     Expect(value.is_number_unsigned() ? std::in_range<Integer>(value.get<uint64_t>())
                                       : std::in_range<Integer>(value.get<int64_t>()),
@@ -42,49 +46,84 @@ struct Reader {
     field = value.get<Integer>();
   }
 
-  static void Read(const Value& value, ItemType& field) {
+  void Read(const Value& value, ItemType& field) {
     int32_t number = 0;
     Read(value, number);
     field = static_cast<ItemType>(number);
   }
 
   template <class T>
-  static void Read(const Value& value, std::optional<T>& record) {
+  void Read(const Value& value, std::optional<T>& record) {
     if (!value.is_null()) Read(value, record.emplace());
   }
 
+  /// A list that is not empty by default is an array of flags, whose entries keep their places:
+  /// one that does not fit reads as 0. From any other list, it is left out.
   template <class T>
-  static void Read(const Value& value, std::vector<T>& list) {
+  void Read(const Value& value, std::vector<T>& list) {
     Expect(value.is_array() || value.is_null(), "a list");
+    const bool keepsPlaces = !list.empty();
     list.clear();
-    for (const Value& element : value) {
+    if (value.is_null()) return;
+    for (size_t i = 0; i < value.size(); ++i) {
+      const Value& element = value[i];
       if (Described<T> && element.is_null()) continue;
-      Read(element, list.emplace_back());
+      try {
+        T read{};
+        Read(element, read);
+        list.push_back(std::move(read));
+      } catch (const std::exception& error) {
+        Lose(fmt::format("[{}]", i), error);
+        if (keepsPlaces) list.emplace_back();
+      }
     }
   }
 
   template <Described Record>
-  static void Read(const Value& value, Record& record) {
+  void Read(const Value& value, Record& record) {
     Expect(value.is_object() || value.is_null(), "a record");
     ForEachField(record, [&](std::string_view name, auto& field) {
       const auto member = value.find(name);
       if (member != value.end()) At(name, [&] { Read(*member, field); });
     });
   }
+
+  /// Each member of the profile on its own.
+  void ReadProfile(const Value& value, UserData& profile) {
+    Expect(value.is_object(), "a record");
+    ForEachField(profile, [&](std::string_view name, auto& field) {
+      const auto member = value.find(name);
+      if (member == value.end()) return;
+      // Into a copy, so that a value that does not fit leaves the default.
+      auto read = field;
+      try {
+        Read(*member, read);
+        field = std::move(read);
+      } catch (const std::exception& error) {
+        Lose(name, error);
+      }
+    });
+  }
 };
 
 }  // namespace
 
-UserData ReadProfile(std::string_view text) {
+ProfileReading ReadProfileLeniently(std::string_view text) {
   Expect(text.size() <= kMostProfileBytes, "a shorter text");
-  // The parser takes a zero byte for the end of the text.
-  Expect(text.find('\0') == std::string_view::npos, "no zero bytes");
-  const Value root = Value::parse(text);
-  Expect(root.is_object(), "a record");
-  Expect(!IsDeeperThan(root, kMostLevels), "less nesting");
-  UserData profile;
-  Reader::Read(root, profile);
-  return profile;
+  Value root;
+  const LenientReading json = ReadJsonLeniently(text, root, kMostLevels);
+  ProfileReading reading{.lostValues = json.unreadable, .firstLoss = json.firstUnreadable};
+  Reader{reading}.ReadProfile(root, reading.profile);
+  return reading;
+}
+
+UserData ReadProfile(std::string_view text) {
+  ProfileReading reading = ReadProfileLeniently(text);
+  if (reading.lostValues > 0) {
+    throw std::runtime_error(fmt::format("{} values cannot be read, the first at {}",
+                                         reading.lostValues, reading.firstLoss));
+  }
+  return std::move(reading.profile);
 }
 
 }  // namespace yard

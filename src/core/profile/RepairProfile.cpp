@@ -1,7 +1,9 @@
 #include "core/profile/RepairProfile.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "core/profile/FirstItems.h"
 #include "core/profile/Leaderboard.h"
@@ -17,28 +19,42 @@ void RepairId(int& id, const ConfigItemPrice& table, int fallback) {
   if (!table.Find(id)) id = fallback;
 }
 
-/// An item of the tables, or a currency that money may be held in.
-bool Exists(ItemType type, int id, const ConfigTables& tables) {
-  if (type == ItemType::Money) {
-    return id >= static_cast<int>(MoneyType::None) && id <= static_cast<int>(MoneyType::Gem);
-  }
-  return tables.PriceTable(type)->Find(id) != nullptr;
+/// Keeps the first entry of each key: a repeat is never read, and would only lengthen every save.
+template <class T, class Key>
+void DropRepeated(std::vector<T>& list, const Key& key) {
+  std::set<std::remove_cvref_t<std::invoke_result_t<const Key&, const T&>>> keys;
+  std::erase_if(list, [&](const T& entry) { return !keys.insert(std::invoke(key, entry)).second; });
 }
 
-void RepairOwned(UserData& profile, ItemType type, const ConfigTables& tables) {
+/// An empty record, all defaults, stands for nothing that the player has.
+template <class T, class Key>
+void DropEmptyAndRepeated(std::vector<T>& list, const Key& key) {
+  std::erase(list, T{});
+  DropRepeated(list, key);
+}
+
+/// Items that these tables do not list stay, for a table of another version may list them; the
+/// screens show only what their tables list.
+void RepairOwned(UserData& profile, ItemType type) {
   std::vector<BaseItem>& owned = *profile.GetItemsByType(type);
-  // Only the first entry of an id counts, and an id that nothing has is never shown: any other
-  // entry, such as one of many empty ones, would only lengthen every save.
-  std::set<int> ids;
-  std::erase_if(owned, [&](const BaseItem& item) {
-    return !Exists(type, item.itemId, tables) || !ids.insert(item.itemId).second;
-  });
+  DropRepeated(owned, &BaseItem::itemId);
   // An entry of another type would take every purchase of its id, and never count as owned.
   for (BaseItem& item : owned) item.itemType = type;
   if (!owned.empty() || !profile.HasCreatedTimestamp()) return;
   for (const BaseItem& item : kFirstItems) {
     if (item.itemType == type) owned.push_back(item);
   }
+}
+
+void RepairLists(UserData& profile) {
+  DropEmptyAndRepeated(profile.itemCountAds,
+                       [](const ItemCountAds& row) { return std::pair(row.type, row.id); });
+  DropEmptyAndRepeated(profile.packShopCountAds, &PackShopCountAds::id);
+  DropEmptyAndRepeated(profile.stageDatas, &StageData::stage);
+  DropRepeated(profile.claimProgressStoryMode, std::identity());
+  // Generated rows have no id of their own.
+  DropEmptyAndRepeated(profile.fakeRankCampaign, std::identity());
+  DropEmptyAndRepeated(profile.fakeRankSurvival, std::identity());
 }
 
 void RepairLoadouts(UserData& profile, const ConfigTables& tables) {
@@ -106,9 +122,8 @@ void RepairBoards(UserData& profile, const ConfigTables& tables, Random& random)
 
 void RepairProfile(UserData& profile, const ConfigTables& tables, Random& random) {
   using enum ItemType;
-  for (const ItemType type : {Character, Weapon, Pet, Wing, Money}) {
-    RepairOwned(profile, type, tables);
-  }
+  for (const ItemType type : {Character, Weapon, Pet, Wing, Money}) RepairOwned(profile, type);
+  RepairLists(profile);
   RepairLoadouts(profile, tables);
   RepairBalances(profile);
   RepairProgress(profile);

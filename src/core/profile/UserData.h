@@ -37,7 +37,7 @@ struct RankData {
   int numberWin = 0;
 
   bool IsOwn() const { return id == kOwnId; }
-  bool operator==(const RankData&) const = default;
+  auto operator<=>(const RankData&) const = default;
 };
 
 /// The ads watched toward one item.

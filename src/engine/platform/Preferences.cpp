@@ -11,6 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+/// For reading: a value of another type is kept beside with its members in their order.
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
@@ -18,48 +20,83 @@ constexpr size_t kMaxFileBytes = size_t{64} << 20;
 constexpr int kMostLevels = 64;
 
 /// A string, or an integer that fits.
-bool IsStorable(const Json& value) {
-  if (value.is_string()) return true;
-  if (!value.is_number_integer()) return false;
-  return !value.is_number_unsigned() || std::in_range<int64_t>(value.get<uint64_t>());
+std::optional<Preferences::Value> Storable(const OrderedJson& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>())) {
+    return std::nullopt;
+  }
+  return value.get<int64_t>();
+}
+
+std::string AsText(const Preferences::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  return std::to_string(std::get<int64_t>(value));
+}
+
+/// One member of the file's object, in the file's order.
+struct Member {
+  std::string key;
+  std::optional<Preferences::Value> value;
+  /// As JSON, for a value that is not storable.
+  std::string json;
+};
+
+/// The last value of a key counts, if it can be stored; every other is one of its others.
+Preferences::Contents Gather(std::vector<Member>& members) {
+  std::map<std::string, size_t, std::less<>> lastOf;
+  for (size_t i = 0; i < members.size(); ++i) lastOf[members[i].key] = i;
+  Preferences::Contents contents;
+  for (size_t i = 0; i < members.size(); ++i) {
+    Member& member = members[i];
+    if (lastOf[member.key] == i && member.value) {
+      contents.values[member.key] = std::move(*member.value);
+    } else {
+      contents.others.emplace(member.key, member.value ? AsText(*member.value) : member.json);
+    }
+  }
+  return contents;
 }
 
 /// Nothing unless the file holds one object. A value that is neither a string nor an integer is
 /// left out alone, as if it were unset.
-std::optional<Preferences::Values> ReadValues(const fs::path& file) {
+std::optional<Preferences::Contents> ReadContents(const fs::path& file) {
   const std::optional<std::string> text = ReadWholeFile(file, kMaxFileBytes);
   if (!text) return std::nullopt;
 
   bool isObject = false;
-  std::string member;
-  const auto dropStrangers = [&](int depth, Json::parse_event_t event, Json& parsed) {
-    using Event = Json::parse_event_t;
+  std::vector<Member> members;
+  const auto takeMembers = [&](int depth, OrderedJson::parse_event_t event, OrderedJson& parsed) {
+    using Event = OrderedJson::parse_event_t;
     if (depth > kMostLevels) throw std::runtime_error("too deeply nested");
     if (depth == 0 && event == Event::object_start) isObject = true;
     if (depth != 1 || !isObject) return true;
-    if (event == Event::key) {
-      member = parsed.get<std::string>();
-      return true;
+    switch (event) {
+      case Event::key:
+        members.push_back({parsed.get<std::string>(), {}, {}});
+        return true;
+      case Event::object_start:
+      case Event::array_start:
+        return true;
+      default:
+        break;
     }
-    if (event == Event::value && IsStorable(parsed)) return true;
-    LogWarning("\"{:.100}\" in {} holds a {}, and reads as unset", member, file.string(),
-               event == Event::value ? parsed.type_name() : "structure");
+    Member& member = members.back();
+    member.value = Storable(parsed);
+    if (!member.value) {
+      member.json = parsed.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+      LogWarning("\"{:.100}\" in {} holds a {}, and reads as unset", member.key, file.string(),
+                 parsed.type_name());
+    }
     return false;
   };
   try {
-    const Json object = Json::parse(*text, dropStrangers);
-    Preferences::Values values;
-    for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
-      if (value.is_number_integer()) {
-        values[key] = value.get<int64_t>();
-      } else if (value.is_string()) {
-        values[key] = value.get<std::string>();
-      }
-    }
-    return values;
+    const OrderedJson discarded = OrderedJson::parse(*text, takeMembers);
   } catch (const std::exception&) {
     return std::nullopt;
   }
+  if (!isObject) return std::nullopt;
+  return Gather(members);
 }
 
 std::string ToText(const Preferences::Values& values) {
@@ -81,55 +118,80 @@ const T* Find(const Preferences::Values& values, std::string_view key) {
   return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+Preferences::Text TextOf(const Preferences::Contents& contents, std::string_view key) {
+  Preferences::Text text;
+  if (const auto found = contents.values.find(key); found != contents.values.end()) {
+    if (const auto* string = std::get_if<std::string>(&found->second)) {
+      text.text = *string;
+    } else {
+      text.others.push_back(AsText(found->second));
+    }
+  }
+  const auto [begin, end] = contents.others.equal_range(key);
+  for (auto other = begin; other != end; ++other) text.others.push_back(other->second);
+  return text;
+}
+
+bool Exists(const fs::path& file) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(file, error));
+}
+
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder)
-    : file(folder / "preferences.json"),
-      lastGoodFile(folder / "preferences.last-good.json"),
-      lastGoodValues(ReadValues(lastGoodFile).value_or(Values{})) {
-  if (std::optional<Values> stored = ReadValues(file)) {
-    values = std::move(*stored);
+    : file(folder / "preferences.json"), lastGoodFile(folder / "preferences.last-good.json") {
+  if (std::optional<Contents> read = ReadContents(lastGoodFile)) {
+    lastGood = std::move(*read);
+  } else {
+    hasLastGoodToSetAside = Exists(lastGoodFile);
+  }
+  if (std::optional<Contents> stored = ReadContents(file)) {
+    contents = std::move(*stored);
     return;
   }
 
-  values = lastGoodValues;
-  hasChanges = !values.empty();
-  std::error_code error;
-  wasDamaged = hasFileToSetAside = fs::exists(fs::symlink_status(file, error));
+  contents = lastGood;
+  hasChanges = !contents.values.empty();
+  wasDamaged = hasFileToSetAside = Exists(file);
   if (wasDamaged) {
     LogWarning("{} cannot be read; going on from {}", file.string(),
-               values.empty() ? "nothing" : "the last good copy");
+               contents.values.empty() ? "nothing" : "the last good copy");
     Flush();
   }
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-  const auto* value = Find<std::string>(values, key);
+  const auto* value = Find<std::string>(contents.values, key);
   return value ? *value : std::string(fallback);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-  const auto* value = Find<int64_t>(values, key);
+  const auto* value = Find<int64_t>(contents.values, key);
   return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
 }
 
-std::string Preferences::GetLastGoodString(std::string_view key) const {
-  const auto* value = Find<std::string>(lastGoodValues, key);
-  return value ? *value : std::string();
+Preferences::Text Preferences::GetText(std::string_view key) const { return TextOf(contents, key); }
+
+Preferences::Text Preferences::GetLastGoodText(std::string_view key) const {
+  return TextOf(lastGood, key);
 }
 
 void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
 
-void Preferences::Set(std::string_view key, Values::mapped_type value) {
-  const auto [entry, isNew] = values.try_emplace(std::string(key));
+void Preferences::Set(std::string_view key, Value value) {
+  const auto [entry, isNew] = contents.values.try_emplace(std::string(key));
   hasChanges = hasChanges || isNew || entry->second != value;
   entry->second = std::move(value);
+  const auto [begin, end] = contents.others.equal_range(key);
+  hasChanges = hasChanges || begin != end;
+  contents.others.erase(begin, end);
 }
 
-void Preferences::SetAside(std::string_view key) {
-  textsToSetAside.emplace(key, GetString(key));
+void Preferences::SetAside(std::string_view key, std::string text) {
+  textsToSetAside.emplace(key, std::move(text));
   Flush();
 }
 
@@ -137,7 +199,7 @@ bool Preferences::Flush() {
   try {
     KeepWhatIsDamaged();
     if (hasChanges) {
-      const std::string text = ToText(values);
+      const std::string text = ToText(contents.values);
       ReplaceFile(file, text);
       ReplaceFile(lastGoodFile, text);
       hasChanges = false;
@@ -145,18 +207,24 @@ bool Preferences::Flush() {
     isFailing = false;
     return true;
   } catch (const std::system_error& error) {
-    LogError("Could not save {}: {}", file.string(), error.code().message());
-    if (!std::exchange(isFailing, true)) ++failureSpells;
+    ReportFailure(fmt::format("Could not save {}: {}", file.string(), error.code().message()));
     return false;
   }
 }
 
+void Preferences::ReportFailure(std::string_view why) {
+  LogError("{}", why);
+  if (!std::exchange(isFailing, true)) ++failureSpells;
+}
+
 void Preferences::KeepWhatIsDamaged() {
-  if (hasFileToSetAside) {
-    const fs::path name = NameForDamaged(file);
-    if (fs::exists(fs::symlink_status(file))) fs::rename(file, name);
-    hasFileToSetAside = false;
-    LogWarning("The unreadable store is kept as {}", name.string());
+  for (auto [isToSetAside, damaged] :
+       {std::pair{&hasFileToSetAside, &file}, std::pair{&hasLastGoodToSetAside, &lastGoodFile}}) {
+    if (!*isToSetAside) continue;
+    const fs::path name = NameForDamaged(*damaged);
+    if (Exists(*damaged)) fs::rename(*damaged, name);
+    *isToSetAside = false;
+    LogWarning("The unreadable {} is kept as {}", damaged->filename().string(), name.string());
   }
   while (!textsToSetAside.empty()) {
     const auto& [key, text] = *textsToSetAside.begin();

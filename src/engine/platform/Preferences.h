@@ -3,19 +3,31 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace yard {
 
 /// Strings and integers by key, kept across runs in `preferences.json`.
 ///
 /// Every flush also leaves a last good copy. A store that cannot be read is set aside under a new
-/// name, and the values come from that copy.
+/// name, and the values come from that copy; so is a last good copy that cannot be read.
 class Preferences {
  public:
-  using Values = std::map<std::string, std::variant<std::string, int64_t>, std::less<>>;
+  using Value = std::variant<std::string, int64_t>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  /// What a file held under one key, for an owner that keeps a text there.
+  struct Text {
+    /// The key's string, if it holds one.
+    std::optional<std::string> text;
+    /// Every other value that the file gave the key: one of another type, or one given earlier
+    /// under the same key. A string as it stands, anything else as JSON.
+    std::vector<std::string> others;
+  };
 
   explicit Preferences(const std::filesystem::path& folder);
 
@@ -28,30 +40,40 @@ class Preferences {
   /// Writes what has changed. A failure is logged, leaves the old file whole, and is tried again
   /// by the next flush.
   bool Flush();
-  /// How many times flushing has begun to fail: at the first failure of the run, and at the first
+  /// For an owner that cannot store its value: logged, and counted as a failed flush.
+  void ReportFailure(std::string_view why);
+  /// How many times saving has begun to fail: at the first failure of the run, and at the first
   /// after each success.
   int FailureSpells() const { return failureSpells; }
 
   /// Whether this run found the store unreadable.
   bool WasDamaged() const { return wasDamaged; }
 
-  /// For an owner that finds its own text damaged: the key's text in the last good copy, as it was
-  /// when this run began. Empty when there was none.
-  std::string GetLastGoodString(std::string_view key) const;
-  /// Keeps the key's present text in a file of its own, "<key>.damaged-N.txt". The store is not
-  /// written again until that has succeeded.
-  void SetAside(std::string_view key);
+  /// The key as the store holds it now. Its others are those of the file, until the key is set.
+  Text GetText(std::string_view key) const;
+  /// The key as the last good copy held it when this run began.
+  Text GetLastGoodText(std::string_view key) const;
+  /// Keeps `text`, which the key once held, in a file of its own, "<key>.damaged-N.txt". The store
+  /// is not written again until that has succeeded.
+  void SetAside(std::string_view key, std::string text);
+
+  /// What a file held: its values, and the others of each key.
+  struct Contents {
+    Values values;
+    std::multimap<std::string, std::string, std::less<>> others;
+  };
 
  private:
-  void Set(std::string_view key, Values::mapped_type value);
+  void Set(std::string_view key, Value value);
   void KeepWhatIsDamaged();
 
   std::filesystem::path file;
   std::filesystem::path lastGoodFile;
-  Values values;
-  Values lastGoodValues;
+  Contents contents;
+  Contents lastGood;
   std::multimap<std::string, std::string> textsToSetAside;
   bool hasFileToSetAside = false;
+  bool hasLastGoodToSetAside = false;
   bool hasChanges = false;
   bool wasDamaged = false;
   bool isFailing = false;

@@ -24,7 +24,7 @@ namespace {
 void GrantAllIfAnyIsMissing(ItemType type) {
   GameManager& manager = GameManager::Instance();
   const std::vector<ItemConfig>& rows = manager.PriceTable(type)->itemConfigs;
-  if (manager.userData.GetItemsByType(type)->size() >= rows.size()) return;
+  if (manager.CountOwnerItemsListed(type) >= rows.size()) return;
   for (const ItemConfig& row : rows) manager.AddItem(type, row.id, 1);
 }
 

@@ -48,7 +48,7 @@ BaseItem Jackpot(size_t position) {
 BaseItem RandomItemType(ItemType type) {
   const GameManager& manager = GameManager::Instance();
   const ConfigItemPrice& table = *manager.PriceTable(type);
-  if (manager.userData.GetItemsByType(type)->size() >= table.itemConfigs.size()) {
+  if (manager.CountOwnerItemsListed(type) >= table.itemConfigs.size()) {
     return Jackpot(kGoldJackpot);
   }
 

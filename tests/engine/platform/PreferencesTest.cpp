@@ -98,6 +98,69 @@ TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsUnsetAndTheRestIsKept) {
   EXPECT_EQ(folder.Read(kStore), "{\n  \"Level\": -2,\n  \"Name\": \"Pip\",\n  \"Sound\": 0\n}\n");
 }
 
+TEST_F(PreferencesTest, AKeyGivesItsOwnerEveryValueThatItHeld) {
+  using Text = Preferences::Text;
+  struct Case {
+    std::string members;
+    Text expected;
+  };
+  const Case cases[] = {
+      {R"("Name": "Pip")", {"Pip", {}}},
+      {R"("Name": 5)", {std::nullopt, {"5"}}},
+      {R"("Name": null)", {std::nullopt, {"null"}}},
+      {R"("Name": {"a": [1, "b"]})", {std::nullopt, {R"({"a":[1,"b"]})"}}},
+      {R"("Name": "Pip", "Name": true)", {std::nullopt, {"Pip", "true"}}},
+      {R"("Name": [2], "Name": "Pip")", {"Pip", {"[2]"}}},
+      {R"("Name": "Pip", "Name": "Hexie")", {"Hexie", {"Pip"}}},
+      {R"("Other": 1)", {}},
+  };
+  for (const Case& stored : cases) {
+    SCOPED_TRACE(stored.members);
+    folder.Write(kStore, "{" + stored.members + "}");
+    folder.Write("preferences.last-good.json", "{" + stored.members + "}");
+    Preferences preferences = Open();
+    for (const Text& text : {preferences.GetText("Name"), preferences.GetLastGoodText("Name")}) {
+      EXPECT_EQ(text.text, stored.expected.text);
+      EXPECT_EQ(text.others, stored.expected.others);
+    }
+    preferences.SetString("Name", "Mo");
+    EXPECT_TRUE(preferences.GetText("Name").others.empty());
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(Open().GetString("Name"), "Mo");
+  }
+}
+
+TEST_F(PreferencesTest, AnUnreadableLastGoodCopyIsKeptBeforeItIsReplaced) {
+  Save("Pip");
+  folder.Write("preferences.last-good.json", "{\"Name\": \"Hex");
+  Preferences preferences = Open();
+  EXPECT_FALSE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetLastGoodText("Name").text, std::nullopt);
+  preferences.SetString("Name", "Mo");
+  ASSERT_TRUE(preferences.Flush());
+  EXPECT_EQ(folder.Read("preferences.last-good.damaged-1.json"), "{\"Name\": \"Hex");
+  EXPECT_EQ(Open().GetLastGoodText("Name").text, "Mo");
+
+  // And when the store is unreadable too, both are kept.
+  folder.Write(kStore, "[");
+  folder.Write("preferences.last-good.json", "]");
+  EXPECT_TRUE(Open().WasDamaged());
+  EXPECT_EQ(folder.Read("preferences.damaged-1.json"), "[");
+  EXPECT_EQ(folder.Read("preferences.last-good.damaged-2.json"), "]");
+}
+
+TEST_F(PreferencesTest, AReportedFailureCountsAsAFailedFlush) {
+  Preferences preferences = Open();
+  const ExpectedErrors errors;
+  preferences.ReportFailure("too long");
+  preferences.ReportFailure("too long");
+  EXPECT_EQ(preferences.FailureSpells(), 1);
+  EXPECT_TRUE(errors.Mention("too long"));
+  ASSERT_TRUE(preferences.Flush());
+  preferences.ReportFailure("too long");
+  EXPECT_EQ(preferences.FailureSpells(), 2);
+}
+
 TEST_F(PreferencesTest, AHugeStoreIsSetAsideUnread) {
   constexpr uintmax_t kHuge = uintmax_t{1} << 36;
   folder.Write(kStore, "{}");
@@ -129,9 +192,9 @@ TEST_F(PreferencesTest, ADamagedTextIsNotOverwrittenUntilItHasBeenKept) {
   const ExpectedErrors errors;
   {
     const FullDisk full;
-    preferences.SetAside("Name");
+    preferences.SetAside("Name", preferences.GetString("Name"));
   }
-  preferences.SetString("Name", preferences.GetLastGoodString("Name"));
+  preferences.SetString("Name", preferences.GetLastGoodText("Name").text.value());
   EXPECT_TRUE(preferences.Flush());
 
   EXPECT_EQ(folder.Read("Name.damaged-1.txt"), "a long scribble");
