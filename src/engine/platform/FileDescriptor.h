@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 namespace yard {
 
@@ -20,6 +22,17 @@ class FileDescriptor {
 
   bool IsOpen() const { return number >= 0; }
   int Number() const { return number; }
+
+  /// Writes all of `text`, going on after a short write or a signal. False, with errno set, when
+  /// some of it could not be written.
+  bool WriteAll(std::string_view text) const {
+    while (!text.empty()) {
+      const ssize_t written = write(number, text.data(), text.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+  }
 
  private:
   int number;

@@ -23,11 +23,7 @@ void WriteDurably(const fs::path& file, std::string_view text) {
   Require(unlink(file.c_str()) == 0 || errno == ENOENT);
   const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   Require(output.IsOpen());
-  while (!text.empty()) {
-    const ssize_t written = write(output.Number(), text.data(), text.size());
-    Require(written >= 0 || errno == EINTR);
-    if (written > 0) text.remove_prefix(static_cast<size_t>(written));
-  }
+  Require(output.WriteAll(text));
   Require(fdatasync(output.Number()) == 0);
 }
 
