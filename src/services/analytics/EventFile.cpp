@@ -2,10 +2,10 @@
 
 #include <fmt/chrono.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AppendFile.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/World.h"
@@ -36,17 +36,10 @@ bool EventFile::EnsureFolder() const {
 
 void EventFile::Append(std::string_view eventName, const EventParameters& parameters) {
   const std::string line = Line(clock.UtcNow(), eventName, parameters);
-  if (MakeRoom(line.size()) && std::ofstream(file, std::ios::app) << line << std::flush) return;
-  if (!std::exchange(hasWarned, true)) LogWarning("Cannot write events to {}", file.string());
-}
-
-bool EventFile::MakeRoom(size_t bytes) const {
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file, error);
-  // Anything but a plain file is left alone: opening a pipe would hang the game.
-  if (error) return error == std::errc::no_such_file_or_directory;
-  if (size + bytes > kMaxBytes) std::filesystem::rename(file, file.string() + ".old", error);
-  return !error;
+  const std::error_code error = AppendFile(file, {kMaxBytes, file.string() + ".old"}).Append(line);
+  if (error && !std::exchange(hasWarned, true)) {
+    LogWarning("Cannot write events to {}: {}", file.string(), error.message());
+  }
 }
 
 }  // namespace yard

@@ -10,7 +10,8 @@ class Clock;
 class World;
 
 /// A file of events in the data folder, one JSON object a line. When it is full it becomes
-/// "<name>.old", replacing the one before, and a new file is begun.
+/// "<name>.old", replacing the one before, and a new file is begun. It is never written through
+/// a link, and is made readable by the player alone.
 class EventFile {
  public:
   static constexpr size_t kMaxBytes = size_t{256} << 10;
@@ -23,8 +24,6 @@ class EventFile {
   void Append(std::string_view eventName, const EventParameters& parameters);
 
  private:
-  bool MakeRoom(size_t bytes) const;
-
   const Clock& clock;
   std::filesystem::path file;
   bool hasWarned = false;
