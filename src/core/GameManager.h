@@ -69,8 +69,9 @@ class GameManager : public SingletonMonoDontDestroy<GameManager>, public ConfigT
   std::vector<ItemConfig> GetWeaponAvailable() const;
   /// One that the inventory shows and the player lacks, if any is left.
   std::optional<BaseItem> GetRandomItem(ItemType type) const;
-  /// Redraws a shop pack's main item for the rest of the run. False when none is left.
-  bool RandomItemShopConfig(PackShopData& pack) const;
+  /// Redraws, for the rest of the run, the main item of the shop's own pack with this id (never one
+  /// of the sale offer's). False when none is left, or when the shop has no such pack.
+  bool RandomItemShopConfig(int packId);
   /// Up to three weapons that the player lacks.
   std::vector<ItemConfig> GetRandomTryWeapon() const;
   /// Counts a match, and on every fifth offers weapons to try.

@@ -34,8 +34,11 @@ std::optional<BaseItem> GameManager::GetRandomItem(ItemType type) const {
   return BaseItem{type, GetRandom().Pick(candidates).id, 1};
 }
 
-bool GameManager::RandomItemShopConfig(PackShopData& pack) const {
-  BaseItem& mainItem = pack.MainItem();
+bool GameManager::RandomItemShopConfig(int packId) {
+  std::vector<PackShopData>& packs = configShop.packShopDatas;
+  const auto pack = std::ranges::find(packs, packId, &PackShopData::id);
+  if (pack == packs.end()) return false;
+  BaseItem& mainItem = pack->MainItem();
   const std::optional<BaseItem> drawn = GetRandomItem(mainItem.itemType);
   if (drawn) mainItem = *drawn;
   return drawn.has_value();

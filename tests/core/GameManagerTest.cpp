@@ -112,9 +112,11 @@ TEST_F(GameManagerTest, DrawsOnlyWhatIsShownAndNotOwned) {
 
   PackShopData& pack = game.configShop.packShopDatas[0];
   pack.MainItem() = {ItemType::Weapon, 0, 1};
-  EXPECT_TRUE(game.RandomItemShopConfig(pack));
+  EXPECT_FALSE(game.RandomItemShopConfig(-1)) << "the shop has no such pack";
+  EXPECT_TRUE(game.RandomItemShopConfig(pack.id));
+  EXPECT_EQ(pack.MainItem(), left);
   game.AddItem(left);
-  EXPECT_FALSE(game.RandomItemShopConfig(pack));
+  EXPECT_FALSE(game.RandomItemShopConfig(pack.id));
   EXPECT_EQ(pack.MainItem(), left);
 }
 

@@ -25,7 +25,7 @@ TEST_F(InventoryTest, TheMarkStaysWithItsItemThroughScrollingAndGoesWithItsTab) 
   EXPECT_FALSE(session.Find("InventoryPanel/Mark"));
 }
 
-TEST_F(ShopTest, APackGivesTheLinesItsCardShowsAndNoneEndsBoth) {
+TEST_F(ShopTest, NoneEndsTheCardButNotWhatThePackGives) {
   StartAtHome(session);
   PackShopData& pack = Manager().configSaleOffer.packShopDatas[0];
   pack.itemShopDatas = {{true, {ItemType::Character, 4, 1}},
@@ -38,27 +38,25 @@ TEST_F(ShopTest, APackGivesTheLinesItsCardShowsAndNoneEndsBoth) {
       session.Find(pack.name + "/Line1") != nullptr, session.Find(pack.name + "/Line2") != nullptr,
       session.Find(pack.name + "/Line3") != nullptr, session.Find(pack.name + "/Line4") != nullptr};
   EXPECT_EQ(shown, (std::vector{true, true, false, false}));
-  EXPECT_EQ(session.Get(pack.name + "/Character").Require<UICharacterSkeleton>().activeWeaponId, -1)
-      << "the hero holds no weapon that the pack does not give";
+  EXPECT_EQ(session.Get(pack.name + "/Character").Require<UICharacterSkeleton>().activeWeaponId, 12)
+      << "the hero holds the first weapon of the contents";
 
   Tap(pack.name + "/Buy");
-  EXPECT_TRUE(session.Find("RewardPopup/Tile2"));
-  EXPECT_FALSE(session.Find("RewardPopup/Tile3"));
+  EXPECT_TRUE(session.Find("RewardPopup/Tile3"));
+  EXPECT_FALSE(session.Find("RewardPopup/Tile4")) << "None gives nothing, not even a tile";
   EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Character, 4));
   EXPECT_EQ(Manager().GetResourceGold(), 3000);
-  EXPECT_FALSE(Manager().IsOwnerItem(ItemType::Weapon, 12));
+  EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Weapon, 12));
 }
 
-TEST_F(ShopTest, AnAdPackIsRedrawnInItsOwnTableAndGoesWhenNothingIsLeftToDraw) {
+TEST_F(ShopTest, ASaleAdPackRedrawsTheShopsPackOfItsIdAndGoesWhenNothingIsLeftThere) {
   StartAtHome(session);
   constexpr int kPup = 1;
-  constexpr int kSheets = 3;
-  ConfigItemPrice& pets = Manager().configPetPrice;
-  for (const ItemConfig& pet : pets.itemConfigs) {
-    if (pet.id != kPup && pet.id != kSheets) Manager().AddItem(ItemType::Pet, pet.id, 1);
+  constexpr int kLastWeapon = 5;
+  for (const ItemConfig& weapon : Manager().configWeaponPrice.itemConfigs) {
+    if (weapon.id != kLastWeapon) Manager().AddItem(ItemType::Weapon, weapon.id, 1);
   }
-  pets.itemConfigs[kPup].numberVideos = 1;
-  pets.itemConfigs[kSheets].numberVideos = 2;
+  Manager().configPetPrice.itemConfigs[kPup].numberVideos = 1;
   PackShopData& pack = Manager().configSaleOffer.packShopDatas[0];
   pack.packType = PackType::WatchAds;
   pack.numberVideos = 1;
@@ -66,7 +64,9 @@ TEST_F(ShopTest, AnAdPackIsRedrawnInItsOwnTableAndGoesWhenNothingIsLeftToDraw) {
                         {false, {ItemType::Money, 0, 70}},
                         {false, {ItemType::None, 0, 0}},
                         {false, {ItemType::Money, 1, 5}}};
-  const BaseItem shopItem = Manager().configShop.packShopDatas[0].MainItem();
+  const PackShopData& shopPack = Manager().configShop.packShopDatas[0];
+  ASSERT_EQ(shopPack.id, pack.id);
+  ASSERT_EQ(shopPack.MainItem().itemType, ItemType::Weapon);
   const auto watchAndReopen = [&] {
     Tap(pack.name + "/Buy");
     AdViewer(session).Watch();
@@ -82,14 +82,17 @@ TEST_F(ShopTest, AnAdPackIsRedrawnInItsOwnTableAndGoesWhenNothingIsLeftToDraw) {
   watchAndReopen();
   EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Pet, kPup));
   EXPECT_EQ(Manager().GetResourceGold(), 70);
-  EXPECT_EQ(Manager().GetResourceGem(), 0);
-  EXPECT_EQ(TextOf(pack.name + "/Count"), "0/2");
-  EXPECT_EQ(Manager().configShop.packShopDatas[0].MainItem(), shopItem);
+  EXPECT_EQ(Manager().GetResourceGem(), 5);
+  EXPECT_EQ(shopPack.MainItem(), (BaseItem{ItemType::Weapon, kLastWeapon, 1}));
+  EXPECT_EQ(pack.MainItem(), (BaseItem{ItemType::Pet, kPup, 1})) << "the sale keeps its own";
+  EXPECT_EQ(TextOf(pack.name + "/Count"), "1/1");
 
+  // With no weapon left to draw for the shop's pack, one more ad gives it all again and ends it.
+  Manager().AddItem(ItemType::Weapon, kLastWeapon, 1);
   watchAndReopen();
-  EXPECT_FALSE(Manager().IsOwnerItem(ItemType::Pet, kSheets));
-  watchAndReopen();
-  EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Pet, kSheets));
+  EXPECT_EQ(Manager().GetResourceGold(), 140);
+  EXPECT_EQ(Manager().GetResourceGem(), 10);
+  EXPECT_EQ(Manager().GetNumberCountAdsPackShop(pack.id), 1);
   EXPECT_FALSE(session.Find(pack.name));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +45,6 @@ struct PackShopData {
   const Sprite* iconPack = nullptr;
   std::vector<ItemShopData> itemShopDatas;
 
-  /// The lines before the first of type None, which ends the list: what the card shows, and all
-  /// that the pack gives.
-  std::span<const ItemShopData> ListedLines() const;
   /// The item of the first main line. Throws for a pack without one, which `bake` refuses.
   const BaseItem& MainItem() const;
   BaseItem& MainItem();

@@ -36,12 +36,6 @@ const WeaponStats* ConfigWeaponStats::GetWeaponStats(int id) const {
   return FirstWithId(listWeaponStats, id);
 }
 
-std::span<const ItemShopData> PackShopData::ListedLines() const {
-  const auto end = std::ranges::find(itemShopDatas, ItemType::None,
-                                     [](const ItemShopData& line) { return line.item.itemType; });
-  return {itemShopDatas.begin(), end};
-}
-
 const BaseItem& PackShopData::MainItem() const { return MainItemOf(*this); }
 
 BaseItem& PackShopData::MainItem() { return MainItemOf(*this); }

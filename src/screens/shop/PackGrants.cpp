@@ -15,7 +15,10 @@ namespace {
 
 void BuyPackNormal(const PackShopData& pack) {
   std::vector<BaseItem> items;
-  for (const ItemShopData& line : pack.ListedLines()) items.push_back(line.item);
+  for (const ItemShopData& line : pack.itemShopDatas) {
+    // A line of None gives nothing, though it ends what the card shows.
+    if (line.item.itemType != ItemType::None) items.push_back(line.item);
+  }
   GrantAndShow(std::move(items));
 }
 
@@ -74,10 +77,10 @@ int GetNumberVideoWatched(const PackShopData& pack) {
   return GameManager::Instance().GetNumberCountAdsItem(mainItem.itemType, mainItem.itemId);
 }
 
-void CompleteAdPack(PackShopData& pack) {
+void CompleteAdPack(const PackShopData& pack) {
   BuyPackNormal(pack);
   GameManager& game = GameManager::Instance();
-  if (!game.RandomItemShopConfig(pack)) game.AddCountAdsPackShop(pack.id);
+  if (!game.RandomItemShopConfig(pack.id)) game.AddCountAdsPackShop(pack.id);
 }
 
 }  // namespace yard

@@ -13,7 +13,8 @@ void BuyPack(const PackShopData& pack);
 int GetNumberVideo(const PackShopData& pack);
 int GetNumberVideoWatched(const PackShopData& pack);
 
-/// Grants an ad pack's contents and gives it a new main item, or counts it off if none is left.
-void CompleteAdPack(PackShopData& pack);
+/// Grants an ad pack's contents and redraws the main item of the shop's pack with its id, or counts
+/// the pack off if none is left.
+void CompleteAdPack(const PackShopData& pack);
 
 }  // namespace yard

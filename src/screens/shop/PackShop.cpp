@@ -66,7 +66,7 @@ void PackShop::ShowContents() {
   for (size_t i = 0; i < entries.size(); ++i) {
     const BaseItem& item = entries[i].item;
     if (entries[i].isMain) DisplayMainItem(item);
-    // As in what the pack gives, `ListedLines`.
+    // None ends the card, though not what the pack gives.
     if (item.itemType == ItemType::None) return;
     itemShops.at(i)->GetObject().SetActive(true);
     itemShops[i]->SetData(item);
@@ -100,7 +100,7 @@ void PackShop::DisplayMainItem(const BaseItem& item) const {
 }
 
 int PackShop::GetWeaponInPack() const {
-  for (const ItemShopData& line : data->ListedLines()) {
+  for (const ItemShopData& line : data->itemShopDatas) {
     if (line.item.itemType == ItemType::Weapon) return line.item.itemId;
   }
   return -1;
@@ -112,7 +112,7 @@ void PackShop::Buy() {
   WatchAd(RewardFor::WatchAdsShop, [this, pack = data] { CountAd(*pack); });
 }
 
-void PackShop::CountAd(PackShopData& pack) {
+void PackShop::CountAd(const PackShopData& pack) {
   GameManager::Instance().AddCountAdsItem(pack.MainItem().itemType, pack.MainItem().itemId);
   UpdateView();
   if (GetNumberVideoWatched(pack) >= GetNumberVideo(pack)) CompleteAdPack(pack);

@@ -54,7 +54,7 @@ class PackShop : public CellView {
   /// The id of the first weapon among the contents, or -1.
   int GetWeaponInPack() const;
   void Buy();
-  void CountAd(PackShopData& pack);
+  void CountAd(const PackShopData& pack);
 
   PackShopData* data = nullptr;
 };
