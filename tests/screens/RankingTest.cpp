@@ -1,6 +1,8 @@
 #include "core/NameConstants.h"
+#include "core/events/EventDispatcherExtension.h"
 #include "engine/platform/Preferences.h"
 #include "screens/ranking/RankingCellView.h"
+#include "screens/reward/BaseItemView.h"
 #include "support/ScreenTest.h"
 
 namespace yard {
@@ -54,6 +56,26 @@ TEST_F(RankingTest, ThePlayersNameAndThePrizeKindsAreTheSameInEveryLanguage) {
     EXPECT_EQ(kinds, (std::vector<std::string>{"Character", "Weapon", "Wing"})) << language;
     session.Quit();
   }
+}
+
+TEST_F(RankingTest, APrizePaysGoldThenGemsThenItsItemAndShowsTheItemFirst) {
+  StartAtHome(session);
+  Profile().fakeRankCampaign[2] = *Profile().rankCampaign;
+  Tap("LeftHomePanel/Ranking");
+  std::string order;
+  const auto note = [&](std::string_view what) {
+    order += fmt::format("{} with {} wings; ", what, Profile().wings.size());
+  };
+  RegisterListener(Manager(), EventID::ChangeGold, [&] { note("gold"); });
+  RegisterListener(Manager(), EventID::ChangeGem, [&] { note("gem"); });
+  Tap("Prize3/Claim");
+
+  EXPECT_EQ(order, "gold with 0 wings; gem with 0 wings; ");
+  ASSERT_EQ(Profile().wings.size(), 1);
+  const ItemConfig& wing = *Manager().configWingPrice.Find(Profile().wings[0].itemId);
+  EXPECT_EQ(session.Get("RewardPopup/Tile1").Require<BaseItemView>().iconItem->sprite, wing.avatar);
+  EXPECT_EQ(TextOf("RewardPopup/Tile2/Number"), "10K");
+  EXPECT_EQ(TextOf("RewardPopup/Tile3/Number"), "150");
 }
 
 TEST_F(RankingTest, WithNoItemLeftAPrizePaysItsMoneyOnce) {

@@ -5,6 +5,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/render/Sprite.h"
 #include "screens/reward/Grants.h"
+#include "screens/router/UIController.h"
 
 namespace yard {
 
@@ -46,14 +47,24 @@ void RewardRankingCellView::ShowState() {
 
 void RewardRankingCellView::Claim() {
   if (!IsClaimable()) return;
-  std::vector<BaseItem> rewards;
-  if (const auto item = GameManager::Instance().GetRandomItem(data.type)) rewards.push_back(*item);
-  rewards.push_back(MoneyItem(MoneyType::Gold, data.gold));
-  rewards.push_back(MoneyItem(MoneyType::Gem, data.gem));
-
+  // Marked first, so that no save holds the reward without its claim.
   ClaimMark() = 1;
-  GrantAndShow(std::move(rewards));
+  GameManager& game = GameManager::Instance();
+  const BaseItem gold = MoneyItem(MoneyType::Gold, data.gold);
+  const BaseItem gem = MoneyItem(MoneyType::Gem, data.gem);
+  game.AddItem(gold);
+  game.AddItem(gem);
+  // The popup shows the item first, though the money comes first.
+  std::vector<BaseItem> rewards;
+  if (const auto item = game.GetRandomItem(data.type)) {
+    game.AddItem(*item);
+    rewards.push_back(*item);
+  }
+  rewards.push_back(gold);
+  rewards.push_back(gem);
   ShowState();
+  UIController::Instance().ShowRewardPopup({.items = std::move(rewards)});
+  game.SaveUserData();
 }
 
 }  // namespace yard
