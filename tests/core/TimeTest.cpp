@@ -92,19 +92,30 @@ TEST_F(TimeTest, DaysAwayCountAsOneAndOnlyOnceTheTimeIsRead) {
   }
 }
 
-TEST_F(TimeTest, ALastLoginAheadOfTheClockCountsAsToday) {
+TEST_F(TimeTest, ALastLoginAheadOfTheClockWaitsForTheMidnightAfterIt) {
   platform.clock.now += 14h - 2s;
-  for (const TimeInGame& ahead :
-       {TimeInGame(2025, 3, 9, 12, 0, 0), TimeInGame(2025, 3, 6, 0, 30, 0)}) {
+  const auto start = platform.clock.now;
+  const struct {
+    TimeInGame ahead;
+    std::chrono::seconds untilASecondBeforeItsMidnight;
+  } cases[] = {{TimeInGame(2025, 3, 6, 0, 30, 0), 24h + 1s},
+               {TimeInGame(2025, 3, 9, 12, 0, 0), 96h + 1s}};
+  for (const auto& [ahead, untilASecondBeforeItsMidnight] : cases) {
     SCOPED_TRACE(ahead.ToString());
+    platform.clock.now = start;
     Profile().lastTimeLogin = ahead;
     Manager().SaveUserData();
     Restart();
     const int day = Profile().countDaysLogin;
-    RunFor(1);
-    EXPECT_EQ(Profile().lastTimeLogin, TimeInGame(2025, 3, 5, 23, 59, 58));
-    EXPECT_EQ(Profile().countDaysLogin, day);
     RunFor(3);
+    EXPECT_EQ(Profile().lastTimeLogin, ahead);
+    EXPECT_EQ(Profile().countDaysLogin, day);
+
+    platform.clock.now = start + untilASecondBeforeItsMidnight;
+    Restart();
+    RunFor(0.5);
+    EXPECT_EQ(Profile().countDaysLogin, day);
+    RunFor(1);
     EXPECT_EQ(Profile().countDaysLogin, day + 1);
   }
 }

@@ -87,10 +87,8 @@ void TimeManager::CheckNewDay() {
   GameManager& game = GameManager::Instance();
   TimeInGame& lastLogin = game.userData.lastTimeLogin;
   const CalendarTime now = CurrentTimeServerNow();
-  // A login never made, or stamped by a clock that was ahead, is today's.
-  if (lastLogin.Year == TimeInGame::kLastYear || lastLogin.DateTime() > now) {
-    lastLogin.SetTime(now);
-  }
+  // A login never made is today's. One stamped ahead of the clock waits for the clock.
+  if (lastLogin.Year == TimeInGame::kLastYear) lastLogin.SetTime(now);
   if (SecondsToMidnightAfter(lastLogin, now) < 0) {
     // Stamped first, so that no save holds the new day with the old stamp and starts it twice.
     lastLogin.SetTime(now);
