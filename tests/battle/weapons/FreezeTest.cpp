@@ -1,3 +1,5 @@
+#include "battle/Sides.h"
+#include "battle/props/Teleportable.h"
 #include "battle/weapons/electric/ElectricBall.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
@@ -83,6 +85,35 @@ TEST_F(FreezeTest, ALightningStrikesAgainOnlyOnceItsCountHasRunOut) {
   Steps(1);
   Strike(shot);
   EXPECT_TRUE(IsStiff());
+}
+
+TEST_F(FreezeTest, ABallThatTouchesTheFloorStiffensWhatIsLooseInItsMapButTheFighters) {
+  Object* floor = nullptr;
+  for (Object* root : GetWorld().Roots()) {
+    root->ForEachInTree([&](Object& object) {
+      if (!floor && object.name == "Ground" && object.GetLayer() == layers::kGround)
+        floor = &object;
+    });
+  }
+  ASSERT_TRUE(floor && floor->Parent());
+  Object& swing = GetWorld().CreateObject("Swing", floor->Parent());
+  swing.SetPosition(kAside + Vec2{10, 0});
+  const Body& body = swing.Add<Body>([](Body& added) { added.gravityScale = 0; });
+  Object& loose = GetWorld().CreateObject("Loose", floor->Parent());
+  loose.SetPosition(kAside + Vec2{-10, 0});
+  const Body& teleportable = loose.Add<Body>([](Body& added) { added.gravityScale = 0; });
+  loose.Add<Teleportable>();
+
+  Object& ball = Shoot(kBall);
+  ball.Teleport(floor->Position() + Vec2{0, -2});
+  Steps(1);
+  ball.Teleport(kAside);
+  EXPECT_EQ(body.GetConstraints(), Constraints::FreezeRotation);
+  EXPECT_EQ(teleportable.GetConstraints(), Constraints::None);
+  EXPECT_FALSE(IsStiff());
+  int steps = 0;
+  for (; steps < 300 && body.GetConstraints() != Constraints::None; ++steps) Steps(1);
+  EXPECT_EQ(steps, 74);
 }
 
 TEST_F(FreezeTest, AFighterOrWeaponSwitchedOffWhileFrozenComesBackLoose) {

@@ -1,6 +1,5 @@
 #include "battle/weapons/electric/ElectricBall.h"
 
-#include "battle/Sides.h"
 #include "battle/damage/Spawning.h"
 #include "battle/fighter/BaseCharacterDirection.h"
 #include "core/sound/AudioClipManager.h"
@@ -19,8 +18,8 @@ void ElectricBall::OnTrigger(const Contact& contact) {
   if (!IsCarried(impact, GetObject())) {
     impact = SpawnFor(*baseCharacterDirection, *hitBoxDamage, {.parent = &GetObject()});
   }
-  // The parent of a floor is the whole map, with everything in it that swings or rolls.
-  if (contact.OtherObject().GetLayer() != layers::kGround) Freeze(contact.OtherObject());
+  // Whatever it touches: a floor's parent is its map, and what is loose there stiffens too.
+  Freeze(contact.OtherObject());
   AudioClipManager::Instance().PlaySound(SoundName::PowerLance);
 }
 
