@@ -6,6 +6,7 @@
 #include "core/NameConstants.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/physics/Hinge.h"
 #include "engine/render/views/SpriteView.h"
 #include "screens/settings/UserSettings.h"
 #include "support/ArenaTest.h"
@@ -149,6 +150,30 @@ TEST_F(FighterTest, OnlyARealWingHealsAndNeverPastFull) {
   arena->session.Wait(10);
   EXPECT_EQ(Left().Health().currentHealth, 100);
   EXPECT_EQ(Right().Health().currentHealth, 85);
+}
+
+TEST_F(FighterTest, EveryHerosWingsGrowFromItsUpperBackBehindTheShoulders) {
+  Begin({.mode = ModePlay::TwoPlayer});
+  for (const ItemConfig& hero : GameManager::Instance().configCharacterPrice.itemConfigs) {
+    Match().SetPlayer(hero.id, 0, 1, -1);
+    Match().enemyId = hero.id;
+    Match().wingEnemyId = 1;
+    arena->Reload();
+    Steps(60);
+    for (const FighterProbe& fighter : {Left(), Right()}) {
+      const Object& body = fighter.Part("Body");
+      const Affine toBody = body.Matrix().Inverse();
+      const Object& arm = fighter.Part("Arm_L");
+      const Vec2 shoulder = toBody.Point(arm.Matrix().Point(arm.Require<Hinge>().anchor));
+      const Vec2 root = toBody.Point(fighter.Part("Body/Back/Wing").Position());
+      const auto& look = body.Require<SpriteView>();
+      Rect torso = Affine::Scaling(Vec2{1, 1} / kSvgUnitsPerArenaUnit).Around(look.sprite->bounds);
+      if (look.flipX) torso = Affine::Scaling({-1, 1}).Around(torso);
+      SCOPED_TRACE(fmt::format("{} at [{}, {}]", hero.name, root.x, root.y));
+      EXPECT_TRUE(torso.Contains(root)) << "behind the body";
+      EXPECT_GT(root.y, shoulder.y - torso.Height() / 10) << "not below the shoulders";
+    }
+  }
 }
 
 TEST_F(FighterTest, AnEnemyAIPlansAtTheComputersLevelAndSteersNobody) {

@@ -82,6 +82,30 @@ TEST_F(SkeletonTest, EveryPreviewEndsInTheStanceWithItsEffectsGone) {
   }
 }
 
+TEST_F(SkeletonTest, EveryHerosWingsGrowFromItsUpperBackBehindTheShoulders) {
+  const SkeletonData& data = view.Data();
+  const auto isBody = [](std::string_view slot) { return slot == "body"; };
+  view.Play(0, "idle", Playback::Loop);
+  for (const auto& named : data.skins) {
+    if (!named.first.starts_with("Character/")) continue;
+    Skin skin(named.first);
+    skin.Add(named.second);
+    skin.Add(data.GetSkin("Wing/Sparrow"));
+    view.SetSkin(skin);
+    for (int moment = 0; moment < 4; ++moment) {
+      RunFor(0.3);
+      const Rect torso = view.FigureBounds({}, isBody);
+      const float shoulders = std::min(PointOn("arm").y, PointOn("offArm").y);
+      for (const char* wing : {"backWing", "frontWing"}) {
+        const Vec2 root = PointOn(wing);
+        SCOPED_TRACE(fmt::format("{}, {} at [{}, {}]", named.first, wing, root.x, root.y));
+        EXPECT_TRUE(torso.Contains(root)) << "behind the body";
+        EXPECT_GT(root.y, shoulders - torso.Height() / 10) << "not below the shoulders";
+      }
+    }
+  }
+}
+
 TEST_F(SkeletonTest, TheFigureIsBoundedByWhatShowsOfTheSlotsAsked) {
   const SkeletonData data = Skeleton(R"({"bones": [{"name": "a", "position": [100, 0]}],
       "slots": ["a", {"name": "hidden", "bone": "a", "alpha": 0}, {"name": "b", "bone": "a"}],
