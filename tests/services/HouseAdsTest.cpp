@@ -5,7 +5,10 @@
 #include "engine/ui/graphics/Label.h"
 #include "playtest/harness/AdViewer.h"
 #include "playtest/harness/Session.h"
+#include "screens/kit/LocalizeHelper.h"
+#include "screens/settings/UserSettings.h"
 #include "services/AdsManager.h"
+#include "services/ads/Slideshow.h"
 
 namespace yard {
 namespace {
@@ -78,6 +81,52 @@ TEST_F(HouseAdsTest, EveryTipGetsItsTurnAndItsWordsFit) {
   }
   EXPECT_EQ(titles.size(), 5U);
   EXPECT_EQ(paid, 0);
+}
+
+/// The text key of the tip that a slideshow shows now.
+std::string ShownTip(Object& tips) {
+  for (Object* tip : tips.Children()) {
+    if (tip->IsSwitchedOn()) return tip->Find("Words")->Require<LocalizeHelper>().key;
+  }
+  return "";
+}
+
+TEST_F(HouseAdsTest, TheBannerOnlyTellsOfTheControlsInUse) {
+  const std::set<std::string> stickTips{"ad_skill_title", "ad_jump_title"};
+  const std::set<std::string> buttonTips{"guide_attack_button", "guide_jump_button"};
+  AdsManager::Instance().ShowBanner();
+  session.Wait(0.1);
+  Object& tips = session.Get("BannerTips");
+  auto& slideshow = tips.Require<Slideshow>();
+  const size_t turns = 2 * tips.Children().size();
+
+  for (size_t turn = 0; turn < turns && ShownTip(tips) != "ad_skill_title"; ++turn) {
+    slideshow.ShowNext();
+  }
+  ASSERT_EQ(ShownTip(tips), "ad_skill_title");
+  UserSettings::SetHands(slideshow, SettingHandPlay::TwoHand);
+  session.Wait(0.1);
+  EXPECT_FALSE(stickTips.contains(ShownTip(tips))) << "a tip that no longer holds goes at once";
+
+  const struct {
+    SettingHandPlay hands;
+    const std::set<std::string>& shown;
+    const std::set<std::string>& hidden;
+  } cases[] = {{SettingHandPlay::TwoHand, buttonTips, stickTips},
+               {SettingHandPlay::OneHand, stickTips, buttonTips}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(EnumName(row.hands));
+    UserSettings::SetHands(slideshow, row.hands);
+    std::set<std::string> seen;
+    for (size_t turn = 0; turn < turns; ++turn) {
+      session.Wait(0.1);
+      seen.insert(ShownTip(tips));
+      EXPECT_THAT(LabelFaults::Find(session.GetWorld()).overflowing, testing::IsEmpty());
+      slideshow.ShowNext();
+    }
+    for (const std::string& tip : row.shown) EXPECT_TRUE(seen.contains(tip)) << tip;
+    for (const std::string& tip : row.hidden) EXPECT_FALSE(seen.contains(tip)) << tip;
+  }
 }
 
 }  // namespace
