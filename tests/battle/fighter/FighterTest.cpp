@@ -190,28 +190,45 @@ TEST_F(FighterTest, AnEnemyAIPlansAtTheComputersLevelAndSteersNobody) {
   EXPECT_GT(shots, 30) << "about 48 at this level, and hardly any at the first";
 }
 
-TEST(TacticsTest, HigherLevelsChaseFireAndShieldMore) {
+TEST(TacticsTest, EveryLevelPlansWithTheWeightsOfItsRow) {
+  // The skill is barely used below level 4, and the shield below level 7.
   const struct {
-    int level;
-    double chases, fires, holdsDown;
-  } cases[] = {
-      {1, 16 / 74.0, 0.02, 1 / 74.0},
-      {5, 56 / 94.0, 0.41, 1 / 94.0},
-      {8, 86 / 143.0, 0.80, 35 / 143.0},
+    int level, findTarget, random, shield, jump, doNothing, ability;
+  } table[] = {
+      {1, 15, 24, 1, 2, 32, 1},  {2, 25, 21, 1, 4, 28, 1},   {3, 35, 18, 1, 6, 24, 1},
+      {4, 45, 15, 1, 8, 20, 31}, {5, 55, 12, 1, 10, 16, 40}, {6, 65, 9, 1, 12, 12, 51},
+      {7, 75, 6, 31, 14, 8, 64}, {8, 85, 3, 35, 16, 4, 79},
   };
   constexpr int kDraws = 40000;
+  constexpr Vec2 kBefore{0.5f, 0.5f};
   Random dice(1);
-  for (const auto& row : cases) {
-    double chases = 0, fires = 0, holdsDown = 0;
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << "level " << row.level);
+    const Tactics tactics(row.level);
+    EXPECT_EQ(tactics.findTarget, row.findTarget);
+    EXPECT_EQ(tactics.random, row.random);
+    EXPECT_EQ(tactics.shield, row.shield);
+    EXPECT_EQ(tactics.jump, row.jump);
+    EXPECT_EQ(tactics.doNothing, row.doNothing);
+    EXPECT_EQ(tactics.ability, row.ability);
+
+    double chases = 0, fires = 0, wanders = 0, holdsDown = 0, holdsUp = 0;
     for (int i = 0; i < kDraws; ++i) {
-      const Plan plan = Tactics(row.level).Decide({0.5f, 0.5f}, dice);
+      const Plan plan = tactics.Decide(kBefore, dice);
       chases += plan.deviation.IsZero();
       fires += plan.firesSkill;
-      holdsDown += plan.deviation == Vec2{0.5f, -30};
+      wanders += !plan.moves && plan.deviation != kBefore;
+      holdsDown += plan.deviation == Vec2{kBefore.x, -30};
+      holdsUp += plan.deviation == Vec2{kBefore.x, 30};
     }
-    EXPECT_NEAR(chases / kDraws, row.chases, 0.006);
-    EXPECT_NEAR(fires / chases, row.fires, 0.008);
-    EXPECT_NEAR(holdsDown / kDraws, row.holdsDown, 0.006);
+    // Of the draws from 0 to total - 1, the chase takes those up to `findTarget`, and fires on
+    // those from 0 to 99 up to `ability`.
+    const double total = row.findTarget + row.random + row.shield + row.jump + row.doNothing;
+    EXPECT_NEAR(chases / kDraws, (row.findTarget + 1) / total, 0.006);
+    EXPECT_NEAR(fires / chases, std::min(row.ability + 1, 100) / 100.0, 0.01);
+    EXPECT_NEAR(wanders / kDraws, row.random / total, 0.006);
+    EXPECT_NEAR(holdsDown / kDraws, row.shield / total, 0.006);
+    EXPECT_NEAR(holdsUp / kDraws, row.jump / total, 0.006);
   }
 }
 
