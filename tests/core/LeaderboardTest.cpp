@@ -57,5 +57,55 @@ TEST_F(LeaderboardTest, ANewDayMovesTheOthersOnAndSortsBothBoards) {
   EXPECT_GT(Profile().fakeRankSurvival[1].numberWin, rivalsBest);
 }
 
+/// A result at the bottom row's wins, or one short of them, on the story or the survival board.
+struct NearTheBottom {
+  bool isStory;
+  int shortBy;
+};
+
+class ResultNearTheBottom : public LeaderboardTest,
+                            public testing::WithParamInterface<NearTheBottom> {
+ protected:
+  static std::vector<RankData>& Board() {
+    return GetParam().isStory ? Profile().fakeRankCampaign : Profile().fakeRankSurvival;
+  }
+  static RankData& Own() {
+    return *(GetParam().isStory ? Profile().rankCampaign : Profile().rankSurvival);
+  }
+};
+
+TEST_P(ResultNearTheBottom, TakesTheLastPlaceAtOnceWhenItTies) {
+  const auto [isStory, shortBy] = GetParam();
+  const bool enters = shortBy == 0;
+  const std::vector<RankData> before = Board();
+  const int result = before.back().numberWin - shortBy;
+  if (isStory) {
+    Own().numberWin = result - 1;
+    Manager().AddRankCampaign(true);
+  } else {
+    Manager().AddRankSurvival(result);
+  }
+
+  ASSERT_EQ(Own().numberWin, result);
+  ASSERT_EQ(Board().size(), 30);
+  EXPECT_TRUE(std::equal(before.begin(), before.end() - 1, Board().begin())) << "not reordered";
+  EXPECT_EQ(Board().back(), enters ? Own() : before.back());
+  EXPECT_EQ(Own().rank, RankData::kOwnId) << "until the ranking window numbers the board";
+
+  Restart();
+  isStory ? Manager().SetRankCampaign() : Manager().SetRankSurvival();
+  EXPECT_EQ(std::ranges::count_if(Board(), &RankData::IsOwn), enters ? 1 : 0);
+  const RankData entered{9999, 30, "You", 0, 0, 1, result};
+  EXPECT_EQ(Board().back(), enters ? entered : before.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnBothBoards, ResultNearTheBottom,
+                         testing::Values(NearTheBottom{true, 0}, NearTheBottom{true, 1},
+                                         NearTheBottom{false, 0}, NearTheBottom{false, 1}),
+                         [](const testing::TestParamInfo<NearTheBottom>& info) {
+                           return std::string(info.param.isStory ? "Story" : "Survival") +
+                                  (info.param.shortBy == 0 ? "Tie" : "OneShort");
+                         });
+
 }  // namespace
 }  // namespace yard
