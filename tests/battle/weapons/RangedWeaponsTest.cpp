@@ -3,6 +3,8 @@
 #include "core/NameConstants.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "data/tables/ConfigWeaponStats.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Hinge.h"
 #include "engine/render/views/LineView.h"
 #include "support/ArenaTest.h"
@@ -100,6 +102,26 @@ TEST_F(RangedWeaponsTest, TheBowsSkillIsAVolleyOrAGhostDash) {
   }
   EXPECT_GT(volleys, 0);
   EXPECT_GT(dashes, 0);
+}
+
+TEST_F(RangedWeaponsTest, TheBowsSkillIsAVolleyOnFourDrawsInTenAndADashOnTheRest) {
+  constexpr int kDraws = 10;
+  constexpr int kFirstVolleyDraw = 6;
+  BeginAlone(kBow);
+  const SoundManager& sounds = GetWorld().Get<SoundManager>();
+  for (int draw = 0; draw < kDraws; ++draw) {
+    SCOPED_TRACE(testing::Message() << "a draw of " << draw);
+    uint64_t seed = 0;
+    while (Random(seed).Range(0, kDraws) != draw) ++seed;
+    GetWorld().GetRandom() = Random(seed);
+    const int volleys = sounds.TimesPlayed("PowerBowUltimate");
+    Left().HeldWeapon().DoActiveSkill();
+    Steps(1);
+    const bool isVolley = draw >= kFirstVolleyDraw;
+    EXPECT_EQ(sounds.TimesPlayed("PowerBowUltimate") - volleys, isVolley ? 1 : 0);
+    EXPECT_EQ(Left().Part("Head").GetLayer() == layers::kGhost, !isVolley);
+    Steps(200);
+  }
 }
 
 TEST_F(RangedWeaponsTest, TheBowIsDrawnWithAStraightArmThatASwapFrees) {
