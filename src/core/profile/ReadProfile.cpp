@@ -23,7 +23,9 @@ void Expect(bool isSo, const char* what) {
 struct Reader {
   ProfileReading& reading;
 
-  void Lose(std::string_view place, const std::exception& error) {
+  /// A value that could not even be parsed has been counted already.
+  void Lose(const Value& value, std::string_view place, const std::exception& error) {
+    if (value.is_discarded()) return;
     if (reading.lostValues++ == 0) reading.firstLoss = fmt::format("{}: {}", place, error.what());
   }
 
@@ -73,7 +75,7 @@ struct Reader {
         Read(element, read);
         list.push_back(std::move(read));
       } catch (const std::exception& error) {
-        Lose(fmt::format("[{}]", i), error);
+        Lose(element, fmt::format("[{}]", i), error);
         if (keepsPlaces) list.emplace_back();
       }
     }
@@ -100,7 +102,7 @@ struct Reader {
         Read(*member, read);
         field = std::move(read);
       } catch (const std::exception& error) {
-        Lose(name, error);
+        Lose(*member, name, error);
       }
     });
   }
