@@ -136,7 +136,7 @@ TEST_F(SaveTest, AProfileThatIsNotATextIsADamagedSave) {
   const std::pair<std::string, std::string> stores[] = {
       {R"({"UserData": null})", "null"},
       {R"({"UserData": 12})", "12"},
-      {R"({"UserData": )" + profile + "}", Value::parse(profile).dump()},
+      {R"({"UserData": )" + profile + "}", profile},
       {R"({"UserData": "{}", "UserData": [1]})", "{}"},
   };
   for (const auto& [store, kept] : stores) {

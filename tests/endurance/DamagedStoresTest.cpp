@@ -177,7 +177,7 @@ class StoreSpoiler {
       case 0:
         if (!isJson) break;
         store.description += ", as a record";
-        store.userData = Value::parse(text).dump();
+        store.userData = text;
         store.file = fmt::format(R"({{"UserData":{}}})", text);
         store.member.clear();
         return store;
@@ -284,13 +284,15 @@ TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
     } else {
       EXPECT_TRUE(wasTold);
       const std::vector<std::string> kept = Kept();
+      // As it was, or as it stood in the file.
       const bool isKept = std::ranges::find(kept, store.userData) != kept.end() ||
+                          std::ranges::find(kept, Quoted(store.userData)) != kept.end() ||
                           std::ranges::find(kept, store.file) != kept.end();
       ASSERT_TRUE(isKept) << kept.size() << " kept";
       if (!isLastGoodDamaged) {
         ASSERT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(repaired, platform.clock));
-      } else if (!store.member.empty() && Value::accept(store.file)) {
-        // The one value costs itself alone, where the store itself could be read.
+      } else if (!store.member.empty()) {
+        // The one value costs itself alone.
         auto before = Members(repaired, platform.clock);
         auto after = Members(Profile(), platform.clock);
         before.erase(store.member);

@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/profile/LenientJson.h"
 #include "core/profile/ProfileFields.h"
 #include "core/profile/ProfileText.h"
+#include "engine/base/LenientJson.h"
 #include "engine/content/ContentError.h"
 
 namespace yard {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/base/LenientJson.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-/// For reading: a value of another type is kept beside with its members in their order.
-using OrderedJson = nlohmann::ordered_json;
 
 constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
@@ -20,7 +19,7 @@ constexpr size_t kMaxFileBytes = size_t{64} << 20;
 constexpr int kMostLevels = 64;
 
 /// A string, or an integer that fits.
-std::optional<Preferences::Value> Storable(const OrderedJson& value) {
+std::optional<Preferences::Value> Storable(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (!value.is_number_integer()) return std::nullopt;
   if (value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>())) {
@@ -37,65 +36,54 @@ std::string AsText(const Preferences::Value& value) {
 /// One member of the file's object, in the file's order.
 struct Member {
   std::string key;
+  /// None for a value that is not storable.
   std::optional<Preferences::Value> value;
-  /// As JSON, for a value that is not storable.
-  std::string json;
+  /// The value's text as it stands in the file.
+  std::string text;
+  /// False for a string that had to be mended to be read.
+  bool isAsItStands;
 };
 
-/// The last value of a key counts, if it can be stored; every other is one of its others.
+/// The last value of a key counts, if it is storable; every other is one of the key's others, and
+/// so is the text of one that had to be mended.
 Preferences::Contents Gather(std::vector<Member>& members) {
   std::map<std::string, size_t, std::less<>> lastOf;
   for (size_t i = 0; i < members.size(); ++i) lastOf[members[i].key] = i;
   Preferences::Contents contents;
   for (size_t i = 0; i < members.size(); ++i) {
     Member& member = members[i];
-    if (lastOf[member.key] == i && member.value) {
-      contents.values[member.key] = std::move(*member.value);
-    } else {
-      contents.others.emplace(member.key, member.value ? AsText(*member.value) : member.json);
+    const bool counts = lastOf[member.key] == i && member.value;
+    if (!member.isAsItStands || !member.value) {
+      contents.others.emplace(member.key, member.text);
+    } else if (!counts) {
+      contents.others.emplace(member.key, AsText(*member.value));
     }
+    if (counts) contents.values[member.key] = std::move(*member.value);
   }
   return contents;
 }
 
-/// Nothing unless the file holds one object. A value that is neither a string nor an integer is
-/// left out alone, as if it were unset.
+/// Nothing unless the file holds one object. A value that is neither a string nor an integer, or
+/// that cannot be read as it stands, is left out alone, as if it were unset; a string that could
+/// be mended reads mended.
 std::optional<Preferences::Contents> ReadContents(const fs::path& file) {
   const std::optional<std::string> text = ReadWholeFile(file, kMaxFileBytes);
   if (!text) return std::nullopt;
 
-  bool isObject = false;
   std::vector<Member> members;
-  const auto takeMembers = [&](int depth, OrderedJson::parse_event_t event, OrderedJson& parsed) {
-    using Event = OrderedJson::parse_event_t;
-    if (depth > kMostLevels) throw std::runtime_error("too deeply nested");
-    if (depth == 0 && event == Event::object_start) isObject = true;
-    if (depth != 1 || !isObject) return true;
-    switch (event) {
-      case Event::key:
-        members.push_back({parsed.get<std::string>(), {}, {}});
-        return true;
-      case Event::object_start:
-      case Event::array_start:
-        return true;
-      default:
-        break;
-    }
-    Member& member = members.back();
-    member.value = Storable(parsed);
-    if (!member.value) {
-      member.json = parsed.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
-      LogWarning("\"{:.100}\" in {} holds a {}, and reads as unset", member.key, file.string(),
-                 parsed.type_name());
-    }
-    return false;
-  };
   try {
-    const OrderedJson discarded = OrderedJson::parse(*text, takeMembers);
+    ReadMembersLeniently(*text, kMostLevels, [&](const LenientMember& read) {
+      Member& member =
+          members.emplace_back(Member{read.key, {}, std::string(read.text), read.isReadable});
+      if (read.isReadable || read.value.is_string()) member.value = Storable(read.value);
+      if (!member.value || !read.isReadable) {
+        LogWarning("\"{:.100}\" in {} holds {:.40}, which {}", member.key, file.string(), read.text,
+                   member.value ? "reads mended" : "reads as unset");
+      }
+    });
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  if (!isObject) return std::nullopt;
   return Gather(members);
 }
 

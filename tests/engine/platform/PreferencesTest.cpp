@@ -62,13 +62,12 @@ TEST_F(PreferencesTest, KeepsWhatWasFlushedAndNothingElse) {
 
 TEST_F(PreferencesTest, SetsEachUnreadableStoreAsideAndUsesTheLastGoodCopy) {
   Save("Pip");
-  const std::string damages[] = {
-      "",
-      R"({"Name": "Mar)",
-      R"(["Name"])",
-      "{\"Name\": \"\xff\"}",
-      R"({"Name": )" + std::string(1'000'000, '['),
-      R"({"Deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+  const std::string damages[] = {"",
+                                 R"({"Name": "Mar)",
+                                 R"(["Name"])",
+                                 R"({"Name": )" + std::string(1'000'000, '['),
+                                 R"({"Name": "Pip"} {})",
+                                 R"({"Name": "Pip",})"};
   int count = 0;
   for (const std::string& damage : damages) {
     SCOPED_TRACE(damage.substr(0, 20));
@@ -108,7 +107,7 @@ TEST_F(PreferencesTest, AKeyGivesItsOwnerEveryValueThatItHeld) {
       {R"("Name": "Pip")", {"Pip", {}}},
       {R"("Name": 5)", {std::nullopt, {"5"}}},
       {R"("Name": null)", {std::nullopt, {"null"}}},
-      {R"("Name": {"a": [1, "b"]})", {std::nullopt, {R"({"a":[1,"b"]})"}}},
+      {R"("Name": {"a": [1, "b"]})", {std::nullopt, {R"({"a": [1, "b"]})"}}},
       {R"("Name": "Pip", "Name": true)", {std::nullopt, {"Pip", "true"}}},
       {R"("Name": [2], "Name": "Pip")", {"Pip", {"[2]"}}},
       {R"("Name": "Pip", "Name": "Hexie")", {"Hexie", {"Pip"}}},
@@ -159,6 +158,21 @@ TEST_F(PreferencesTest, AReportedFailureCountsAsAFailedFlush) {
   ASSERT_TRUE(preferences.Flush());
   preferences.ReportFailure("too long");
   EXPECT_EQ(preferences.FailureSpells(), 2);
+}
+
+TEST_F(PreferencesTest, AValueThatCannotBeReadAsItStandsCostsItselfAlone) {
+  folder.Write(kStore,
+               "{\"Deep\": " + std::string(100'000, '[') + std::string(100'000, ']') +
+                   ", \"Sound\": 1e400, \"Level\": 3, \"Name\": \"Pi\\ud800p\xff\", \"\xfe\": 1}");
+  const Preferences preferences = Open();
+  EXPECT_FALSE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetInt("Level"), 3);
+  EXPECT_EQ(preferences.GetInt("Sound", 7), 7);
+  EXPECT_EQ(preferences.GetText("Sound").others, std::vector<std::string>{"1e400"});
+  // A string reads mended, and its owner is given its text as it stood, to keep.
+  const Preferences::Text name = preferences.GetText("Name");
+  EXPECT_EQ(name.text, "Pi\uFFFDp\uFFFD");
+  EXPECT_EQ(name.others, std::vector<std::string>{"\"Pi\\ud800p\xff\""});
 }
 
 TEST_F(PreferencesTest, AHugeStoreIsSetAsideUnread) {

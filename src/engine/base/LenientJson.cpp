@@ -1,0 +1,287 @@
+#include "engine/base/LenientJson.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+namespace yard {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kWhiteSpace = " \t\r\n";
+/// What ends a number or a literal.
+constexpr std::string_view kEndOfWord = " \t\r\n,:]}[{\"";
+constexpr std::string_view kReplacement = "\\ufffd";
+
+/// The code unit of a "\uXXXX" escape at `at`.
+std::optional<unsigned> UnitAt(std::string_view text, size_t at) {
+  constexpr size_t kLength = 6;
+  if (text.substr(at, 2) != "\\u" || at + kLength > text.size()) return std::nullopt;
+  unsigned unit = 0;
+  const char* digits = text.data() + at + 2;
+  const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+  if (error != std::errc() || end != digits + 4) return std::nullopt;
+  return unit;
+}
+
+/// The length of the UTF-8 character at `at`, or 0 if none begins there.
+size_t CharacterLength(std::string_view text, size_t at) {
+  const auto byte = [&](size_t i) -> unsigned {
+    return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
+  };
+  const auto follows = [&](size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+    return byte(i) >= low && byte(i) <= high;
+  };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                        : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                       : follows(1);
+    return second && follows(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const bool second = lead == 0xF0   ? follows(1, 0x90)
+                        : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                       : follows(1);
+    return second && follows(2) && follows(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+/// A JSON string, from its quotes, with every character that cannot be held made U+FFFD.
+std::string Mended(std::string_view string) {
+  std::string mended = "\"";
+  const std::string_view inside = string.substr(1, string.size() - 2);
+  for (size_t at = 0; at < inside.size();) {
+    const char c = inside[at];
+    if (c == '\\') {
+      const char escaped = at + 1 < inside.size() ? inside[at + 1] : ' ';
+      if (escaped != 'u') {
+        const bool isKnown = std::string_view("\"\\/bfnrt").find(escaped) != std::string_view::npos;
+        mended += isKnown ? inside.substr(at, 2) : kReplacement;
+        at += 2;
+        continue;
+      }
+      const std::optional<unsigned> unit = UnitAt(inside, at);
+      if (!unit) {
+        mended += kReplacement;
+        at += 2;
+        continue;
+      }
+      const bool isHigh = *unit >= 0xD800 && *unit <= 0xDBFF;
+      const bool isLow = *unit >= 0xDC00 && *unit <= 0xDFFF;
+      const std::optional<unsigned> next = isHigh ? UnitAt(inside, at + 6) : std::nullopt;
+      if (next && *next >= 0xDC00 && *next <= 0xDFFF) {
+        mended += inside.substr(at, 12);
+        at += 12;
+      } else {
+        mended += isHigh || isLow ? kReplacement : inside.substr(at, 6);
+        at += 6;
+      }
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) {
+      mended += kReplacement;
+      ++at;
+      continue;
+    }
+    const size_t length = CharacterLength(inside, at);
+    mended += length > 0 ? inside.substr(at, length) : kReplacement;
+    at += std::max<size_t>(length, 1);
+  }
+  return mended + '"';
+}
+
+class LenientReader {
+ public:
+  LenientReader(std::string_view text, int mostLevels) : text(text), mostLevels(mostLevels) {}
+
+  LenientReading Read(Json& value) {
+    value = Value(0);
+    ExpectTheEnd();
+    return reading;
+  }
+
+  void ReadMembers(FunctionRef<void(const LenientMember&)> visit) {
+    if (Next() != '{') Fail("no record");
+    if (!IsEmpty('}')) {
+      do {
+        const std::optional<std::string> key = Key();
+        const int unreadableBefore = reading.unreadable;
+        const size_t from = (SkipWhiteSpace(), at);
+        const Json value = Value(1);
+        if (key) {
+          visit(
+              {*key, value, text.substr(from, at - from), reading.unreadable == unreadableBefore});
+        }
+      } while (Separated('}'));
+    }
+    ExpectTheEnd();
+  }
+
+ private:
+  [[noreturn]] void Fail(std::string_view what) const {
+    throw std::runtime_error(fmt::format("{} at byte {}", what, at));
+  }
+
+  void SkipWhiteSpace() { at = std::min(text.find_first_not_of(kWhiteSpace, at), text.size()); }
+
+  char Next() {
+    SkipWhiteSpace();
+    if (at == text.size()) Fail("the end of the text");
+    return text[at];
+  }
+
+  void ExpectTheEnd() {
+    SkipWhiteSpace();
+    if (at != text.size()) Fail("more after the end");
+  }
+
+  void CountUnreadable(size_t from) {
+    if (reading.unreadable++ == 0) reading.firstUnreadable = fmt::format("byte {}", from);
+  }
+
+  Json Unreadable(size_t from) {
+    CountUnreadable(from);
+    return Json(Json::value_t::discarded);
+  }
+
+  /// A word or a string, parsed alone; a string that cannot be held, mended.
+  std::optional<Json> Token(size_t from) {
+    const std::string_view token = text.substr(from, at - from);
+    try {
+      return Json::parse(token);
+    } catch (const std::exception&) {
+      if (token.front() != '"') return std::nullopt;
+    }
+    CountUnreadable(from);
+    try {
+      return Json::parse(Mended(token));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
+  void SkipString() {
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+      if (text[at] == '\\') ++at;
+    }
+    if (at >= text.size()) Fail("an unclosed string");
+    ++at;
+  }
+
+  /// Past a whole structure, its strings included.
+  void SkipStructure() {
+    std::string closers;
+    do {
+      const char c = Next();
+      if (c == '"') {
+        SkipString();
+        continue;
+      }
+      if (c == '[' || c == '{') closers.push_back(c == '[' ? ']' : '}');
+      if (c == ']' || c == '}') {
+        if (c != closers.back()) Fail("a bracket that closes nothing");
+        closers.pop_back();
+      }
+      ++at;
+    } while (!closers.empty());
+  }
+
+  Json Value(int level) {
+    const char first = Next();
+    const size_t from = at;
+    if (first == '[' || first == '{') {
+      if (level >= mostLevels) {
+        SkipStructure();
+        return Unreadable(from);
+      }
+      return first == '[' ? Array(level + 1) : Object(level + 1);
+    }
+    if (first == '"') {
+      SkipString();
+    } else {
+      at = std::min(text.find_first_of(kEndOfWord, at), text.size());
+      if (at == from) Fail("no value");
+    }
+    std::optional<Json> token = Token(from);
+    return token ? std::move(*token) : Unreadable(from);
+  }
+
+  Json Array(int level) {
+    Json array = Json::array();
+    if (IsEmpty(']')) return array;
+    do {
+      array.push_back(Value(level));
+    } while (Separated(']'));
+    return array;
+  }
+
+  /// A member's key, and past the colon after it. None if it cannot be held.
+  std::optional<std::string> Key() {
+    if (Next() != '"') Fail("no key");
+    const size_t from = at;
+    SkipString();
+    std::optional<std::string> key;
+    try {
+      key = Json::parse(text.substr(from, at - from)).get<std::string>();
+    } catch (const std::exception&) {
+      CountUnreadable(from);
+    }
+    if (Next() != ':') Fail("no ':'");
+    ++at;
+    return key;
+  }
+
+  Json Object(int level) {
+    Json object = Json::object();
+    if (IsEmpty('}')) return object;
+    do {
+      const std::optional<std::string> key = Key();
+      Json value = Value(level);
+      if (key) object[*key] = std::move(value);
+    } while (Separated('}'));
+    return object;
+  }
+
+  /// Past the opener, and past the closer too if it follows at once.
+  bool IsEmpty(char closer) {
+    ++at;
+    if (Next() != closer) return false;
+    ++at;
+    return true;
+  }
+
+  /// Past a comma, or past the closer and false.
+  bool Separated(char closer) {
+    const char c = Next();
+    ++at;
+    if (c == ',') return true;
+    if (c != closer) Fail(fmt::format("no ',' or '{}'", closer));
+    return false;
+  }
+
+  std::string_view text;
+  int mostLevels;
+  size_t at = 0;
+  LenientReading reading;
+};
+
+}  // namespace
+
+LenientReading ReadJsonLeniently(std::string_view text, Json& value, int mostLevels) {
+  return LenientReader(text, mostLevels).Read(value);
+}
+
+void ReadMembersLeniently(std::string_view text, int mostLevels,
+                          FunctionRef<void(const LenientMember&)> visit) {
+  LenientReader(text, mostLevels).ReadMembers(visit);
+}
+
+}  // namespace yard

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/base/FunctionRef.h"
+
+namespace yard {
+
+/// What a JSON text gave, read so that a value that cannot be held costs only itself.
+struct LenientReading {
+  /// Values that could not be held as they stand.
+  int unreadable = 0;
+  /// Where the first of them stood, for the log.
+  std::string firstUnreadable;
+};
+
+/// Reads `text` into `value`. A string with bytes that are not UTF-8, a lone surrogate, a bad
+/// escape or a bare control character keeps the rest of its characters, each bad one read as
+/// U+FFFD. Any other value that cannot be held is read as a discarded value (see `is_discarded`):
+/// a number beyond a double, a word that is no literal, or a structure more than `mostLevels`
+/// deep. A key that cannot be held leaves its member out. Each counts as unreadable. Throws only
+/// when the text is not JSON at all: when its structure is broken, or something follows its value.
+LenientReading ReadJsonLeniently(std::string_view text, nlohmann::json& value, int mostLevels);
+
+/// One member of a text's object, in the text's order.
+struct LenientMember {
+  std::string key;
+  /// As `ReadJsonLeniently` reads it.
+  const nlohmann::json& value;
+  /// The value's text as it stands.
+  std::string_view text;
+  bool isReadable;
+};
+
+/// Reads a text that holds one object, as `ReadJsonLeniently` does, and hands each of its members
+/// to `visit`, a key given twice as often as it is given. Throws when the text is no object.
+void ReadMembersLeniently(std::string_view text, int mostLevels,
+                          FunctionRef<void(const LenientMember&)> visit);
+
+}  // namespace yard
