@@ -1,5 +1,6 @@
 #include "Fight.h"
 
+#include "battle/fighter/PetController.h"
 #include "battle/match/BattleManager.h"
 #include "battle/match/HealthBar.h"
 #include "battle/survival/SpawnPoint.h"
@@ -18,6 +19,10 @@ constexpr int kLevel = 8;
 constexpr int kWing = 13;
 constexpr int kPet = 7;
 constexpr int kMostDraws = 1000;
+/// Every so often the pets are put out of reach, on either side in turn, so that they wait, run
+/// and turn round as they do when their fighters run off.
+constexpr int kFramesBetweenPetMoves = 150;
+constexpr float kPetMove = 8;
 const std::string kHenchman = "SurvivalEnemy";
 
 }  // namespace
@@ -53,7 +58,16 @@ void Fight::Tend() {
   if (battle.IsRoundOver()) throw PlaytestFailure("the round on {} has ended", setup.map);
   battle.healthPlayer->currentHealth = battle.healthEnemy->currentHealth = HealthBar::kMaxHealth;
   if (setup.enemies > 0) Reinforce();
+  if (++framesTended % kFramesBetweenPetMoves == 0) SendPetsAway();
   bot.Play();
+}
+
+void Fight::SendPetsAway() {
+  const bool isRight = framesTended % (2 * kFramesBetweenPetMoves) == 0;
+  session.GetWorld().ForEachActive<PetController>([&](PetController& pet) {
+    Object& object = pet.GetObject();
+    object.SetPosition(object.Position() + Vec2{isRight ? kPetMove : -kPetMove, 0});
+  });
 }
 
 void Fight::Reinforce() {

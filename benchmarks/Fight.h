@@ -32,10 +32,12 @@ class Fight {
  private:
   void LoadRoundOnMap();
   void Reinforce();
+  void SendPetsAway();
 
   FightSetup setup;
   StickBot bot;
   SpawnSurvivalData endlessWave;
+  int64_t framesTended = 0;
 };
 
 }  // namespace yard
