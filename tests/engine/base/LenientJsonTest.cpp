@@ -38,9 +38,11 @@ TEST(LenientJsonTest, AValueThatCannotBeHeldCostsItselfAlone) {
       {R"({"a": [[[[[[[[]]]]]]]], "b": 2})", "{a:[[[[[[[?,],],],],],],],b:2,}", 1},
       // Kept: what is UTF-8, and a surrogate pair. Each bad character alone becomes U+FFFD.
       {"[\"h\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\", \"\\ud83d\\ude00\"]", "[\"hé€😀\",\"😀\",]", 0},
-      {"[\"a\\ud800b\", \"\\udc00\", \"\\ud800\\u0041\"]", "[\"a\uFFFDb\",\"\uFFFD\",\"\uFFFDA\",]", 3},
+      {"[\"a\\ud800b\", \"\\udc00\", \"\\ud800\\u0041\"]", "[\"a\uFFFDb\",\"\uFFFD\",\"\uFFFDA\",]",
+       3},
       {"[\"\xff\", \"\xc0\x80\", \"\xe2\x82\", \"\xed\xa0\x80\", \"\xf4\x90\x80\x80\"]",
-       "[\"\uFFFD\",\"\uFFFD\uFFFD\",\"\uFFFD\uFFFD\",\"\uFFFD\uFFFD\uFFFD\",\"\uFFFD\uFFFD\uFFFD\uFFFD\",]",
+       "[\"\uFFFD\",\"\uFFFD\uFFFD\",\"\uFFFD\uFFFD\",\"\uFFFD\uFFFD\uFFFD\","
+       "\"\uFFFD\uFFFD\uFFFD\uFFFD\",]",
        5},
       {"[\"\\q\", \"\\u12\", \"a\tb\"]", "[\"\uFFFD\",\"\uFFFD12\",\"a\uFFFDb\",]", 3},
       {"{\"\xff\": 1, \"b\": 2}", "{b:2,}", 1},
