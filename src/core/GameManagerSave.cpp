@@ -1,3 +1,4 @@
+#include <iterator>
 #include <set>
 
 #include "core/GameManager.h"
@@ -45,6 +46,11 @@ Candidate Judge(std::string text, bool isAlone, std::string_view origin, GameMan
   return candidate;
 }
 
+/// Whether the first start has set it up: anything less is no player's.
+bool HoldsPlayer(const Candidate& candidate) {
+  return candidate.profile && candidate.profile->HasCreatedTimestamp();
+}
+
 bool IsEmpty(const Preferences::Text& held) {
   return held.text.value_or("").empty() && held.others.empty();
 }
@@ -74,19 +80,29 @@ UserData GameManager::LoadUserData() {
     return fresh;
   }
 
-  // A store that lost the profile its last good copy still holds has lost it by accident.
   std::vector<Candidate> candidates;
   if (!IsEmpty(stored)) Consider(stored, "The save", *this, candidates);
-  const auto isWhole = [](const Candidate& candidate) { return candidate.isWhole; };
   const bool isStoredWhole = !candidates.empty() && candidates.front().isWhole;
-  if (isStoredWhole) return std::move(*candidates.front().profile);
+  if (isStoredWhole && HoldsPlayer(candidates.front())) {
+    return std::move(*candidates.front().profile);
+  }
+  // A store that lost the player its last good copy still holds, or is empty of any player while
+  // the copy holds one, has lost the player by accident.
+  std::vector<Candidate> copies;
+  Consider(lastGood, "The last good copy of the save", *this, copies);
+  if (isStoredWhole && std::ranges::none_of(copies, HoldsPlayer)) {
+    return std::move(*candidates.front().profile);
+  }
   hasDamagedSaveNotice = true;
-  Consider(lastGood, "The last good copy of the save", *this, candidates);
+  std::ranges::move(copies, std::back_inserter(candidates));
 
-  auto chosen = std::ranges::find_if(candidates, isWhole);
+  // Better a copy that holds the player than one that is whole.
+  const auto first = [&](const auto& isGood) { return std::ranges::find_if(candidates, isGood); };
+  auto chosen = first([](const Candidate& c) { return c.isWhole && HoldsPlayer(c); });
+  if (chosen == candidates.end()) chosen = first(HoldsPlayer);
+  if (chosen == candidates.end()) chosen = first(&Candidate::isWhole);
   if (chosen == candidates.end()) {
-    chosen =
-        std::ranges::find_if(candidates, [](const Candidate& c) { return c.profile.has_value(); });
+    chosen = first([](const Candidate& c) { return c.profile.has_value(); });
   }
   UserData profile = chosen == candidates.end() ? UserData() : std::move(*chosen->profile);
   std::string text;

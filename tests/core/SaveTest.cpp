@@ -187,15 +187,25 @@ TEST_F(SaveTest, AValueThatCannotBeHeldCostsItselfAlone) {
   }
 }
 
-TEST_F(SaveTest, AStoreThatLostItsProfileGoesOnFromTheLastGoodCopy) {
+TEST_F(SaveTest, AStoreThatLostItsPlayerGoesOnFromTheLastGoodCopy) {
   Profile() = full;
   Manager().SaveUserData();
-  for (const char* store : {"{}", R"({"UserData": ""})"}) {
+  for (const char* store : {"{}", R"({"UserData": ""})", R"({"UserData": "{}"})",
+                            R"({"UserData": "{\"countSpin\":4}"})"}) {
+    SCOPED_TRACE(store);
     folder.Write("preferences.json", store);
     Restart();
     EXPECT_EQ(Profile(), full);
     EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
   }
+
+  // Where neither holds a player yet, as before the first start has set one up, all is well.
+  Profile() = UserData();
+  Profile().countSpin = 2;
+  Manager().SaveUserData();
+  Restart();
+  EXPECT_EQ(Profile().countSpin, 2);
+  EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
 }
 
 TEST_F(SaveTest, WithNoGoodCopyADamagedSaveGivesANewProfile) {
