@@ -18,6 +18,9 @@ constexpr size_t kMaxFileBytes = size_t{64} << 20;
 /// Deeper than this, the file is taken for damaged rather than read.
 constexpr int kMostLevels = 64;
 
+/// A key given more often than this makes the file damaged: each value would be kept apart.
+constexpr size_t kMostValuesOfAKey = 16;
+
 /// A string, or an integer that fits.
 std::optional<Preferences::Value> Storable(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
@@ -83,6 +86,14 @@ std::optional<Preferences::Contents> ReadContents(const fs::path& file) {
     });
   } catch (const std::exception&) {
     return std::nullopt;
+  }
+  std::map<std::string_view, size_t> counts;
+  for (const Member& member : members) {
+    if (++counts[member.key] > kMostValuesOfAKey) {
+      LogWarning("\"{:.100}\" is given more than {} times in {}", member.key, kMostValuesOfAKey,
+                 file.string());
+      return std::nullopt;
+    }
   }
   return Gather(members);
 }

@@ -62,12 +62,16 @@ TEST_F(PreferencesTest, KeepsWhatWasFlushedAndNothingElse) {
 
 TEST_F(PreferencesTest, SetsEachUnreadableStoreAsideAndUsesTheLastGoodCopy) {
   Save("Pip");
-  const std::string damages[] = {"",
-                                 R"({"Name": "Mar)",
-                                 R"(["Name"])",
-                                 R"({"Name": )" + std::string(1'000'000, '['),
-                                 R"({"Name": "Pip"} {})",
-                                 R"({"Name": "Pip",})"};
+  const std::string damages[] = {
+      "", R"({"Name": "Mar)", R"(["Name"])", R"({"Name": )" + std::string(1'000'000, '['),
+      R"({"Name": "Pip"} {})",
+      // A key given so often that each of its values could not be kept apart.
+      [] {
+        std::string many = "{";
+        for (int i = 0; i < 16; ++i) many += R"("Name": )" + std::to_string(i) + ",";
+        return many + R"("Name": "Hex"})";
+      }(),
+      R"({"Name": "Pip",})"};
   int count = 0;
   for (const std::string& damage : damages) {
     SCOPED_TRACE(damage.substr(0, 20));
