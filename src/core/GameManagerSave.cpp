@@ -17,6 +17,8 @@ struct Candidate {
   std::string text;
   /// None when nothing can be made of the text.
   std::optional<UserData> profile;
+  /// The profile as it would be saved, when there is one.
+  std::string written;
   /// Read with no value lost, from a key that held nothing else.
   bool isWhole = false;
 };
@@ -29,9 +31,9 @@ Candidate Judge(std::string text, bool isAlone, std::string_view origin, GameMan
     ProfileReading reading;
     if (!candidate.text.empty()) reading = ReadProfileLeniently(candidate.text);
     RepairProfile(reading.profile, manager, manager.GetRandom());
-    const size_t length = WriteProfile(reading.profile, manager.GetWorld().Get<Clock>()).size();
-    if (length > kMostProfileBytes) {
-      throw std::length_error(fmt::format("repaired, it would take {} bytes", length));
+    std::string written = WriteProfile(reading.profile, manager.GetWorld().Get<Clock>());
+    if (written.size() > kMostProfileBytes) {
+      throw std::length_error(fmt::format("repaired, it would take {} bytes", written.size()));
     }
     if (reading.lostValues > 0) {
       LogWarning("{} loses {} values, the first at {:.200}", origin, reading.lostValues,
@@ -40,6 +42,7 @@ Candidate Judge(std::string text, bool isAlone, std::string_view origin, GameMan
     if (!isAlone) LogWarning("{} holds other values beside it", origin);
     candidate.isWhole = isAlone && reading.lostValues == 0;
     candidate.profile = std::move(reading.profile);
+    candidate.written = std::move(written);
   } catch (const std::exception& error) {
     LogWarning("{} is damaged: {:.200}", origin, error.what());
   }
@@ -106,9 +109,7 @@ UserData GameManager::LoadUserData() {
   }
   UserData profile = chosen == candidates.end() ? UserData() : std::move(*chosen->profile);
   std::string text;
-  if (chosen != candidates.end()) {
-    text = chosen->isWhole ? chosen->text : WriteProfile(profile, GetWorld().Get<Clock>());
-  }
+  if (chosen != candidates.end()) text = chosen->isWhole ? chosen->text : chosen->written;
   // Before any damaged text is kept, as that flushes: the flush must not carry a damaged text
   // into the last good copy.
   store.SetString(NameConstants::UserData, std::move(text));

@@ -114,7 +114,8 @@ class LenientReader {
       do {
         const std::optional<std::string> key = Key();
         const int unreadableBefore = reading.unreadable;
-        const size_t from = (SkipWhiteSpace(), at);
+        SkipWhiteSpace();
+        const size_t from = at;
         const Json value = Value(1);
         if (key) {
           visit(

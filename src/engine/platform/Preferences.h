@@ -24,8 +24,9 @@ class Preferences {
   struct Text {
     /// The key's string, if it holds one.
     std::optional<std::string> text;
-    /// Every other value that the file gave the key: one of another type, or one given earlier
-    /// under the same key. A string as it stands, anything else as JSON.
+    /// Every other value that the file gave the key: one of another type, one given earlier under
+    /// the same key, or a string that had to be mended. A string or an integer that could be read
+    /// as its value, anything else as its text in the file.
     std::vector<std::string> others;
   };
 
