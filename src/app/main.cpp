@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/Game.h"
+#include "core/NameConstants.h"
 #include "engine/application/ContentFolder.h"
 #include "engine/application/ErrorBox.h"
 #include "engine/platform/Clock.h"
@@ -37,7 +38,8 @@ void Play() {
              .notifier = notifier,
              .seed = std::random_device()(),
              .audio = AudioOutput::Speakers,
-             .pads = PadSource::Any});
+             .pads = PadSource::Any,
+             .preferenceKeys = NameConstants::PreferenceKeys});
   game.LoadAhead();
   game.GetApplication().Run(
       std::make_unique<Window>(WindowSettings{.title = Game::kTitle, .icon = icon}));

@@ -31,10 +31,12 @@ Candidate Judge(std::string text, bool isAlone, std::string_view origin, GameMan
     ProfileReading reading;
     if (!candidate.text.empty()) reading = ReadProfileLeniently(candidate.text);
     RepairProfile(reading.profile, manager, manager.GetRandom());
-    std::string written = WriteProfile(reading.profile, manager.GetWorld().Get<Clock>());
-    if (written.size() > kMostProfileBytes) {
-      throw std::length_error(fmt::format("repaired, it would take {} bytes", written.size()));
+    const Clock& clock = manager.GetWorld().Get<Clock>();
+    if (const size_t length = LongestProfileLength(reading.profile, clock);
+        length > kMostProfileBytes) {
+      throw std::length_error(fmt::format("repaired, it could take {} bytes", length));
     }
+    std::string written = WriteProfile(reading.profile, clock);
     if (reading.lostValues > 0) {
       LogWarning("{} loses {} values, the first at {:.200}", origin, reading.lostValues,
                  reading.firstLoss);
@@ -125,15 +127,17 @@ UserData GameManager::LoadUserData() {
 
 void GameManager::SaveUserData() {
   if (!hasLoadedUserData) return;
-  std::string text = WriteProfile(userData, GetWorld().Get<Clock>());
+  const Clock& clock = GetWorld().Get<Clock>();
   auto& store = GetWorld().Get<Preferences>();
   // Better the last copy than one that the next start would refuse.
-  if (text.size() > kMostProfileBytes) {
-    store.ReportFailure(fmt::format(
-        "The profile is not saved: at {} bytes, it could not be read back", text.size()));
+  if (const size_t length = LongestProfileLength(userData, clock); length > kMostProfileBytes) {
+    store.ReportFailure(
+        fmt::format("The profile is not saved: at up to {} bytes, it could not be read back",
+                    length),
+        Preferences::Failure::TooLong);
     return;
   }
-  store.SetString(NameConstants::UserData, std::move(text));
+  store.SetString(NameConstants::UserData, WriteProfile(userData, clock));
   store.Flush();
 }
 

@@ -3,6 +3,7 @@
 #include "playtest/monkey/Sights.h"
 #include "playtest/monkey/WayHome.h"
 #include "support/ExpectedErrors.h"
+#include "support/FileFaults.h"
 #include "support/ScreenTest.h"
 
 namespace yard {
@@ -23,9 +24,12 @@ class HardshipTest : public ScreenTest {
   }
 
   /// File modes would not stop a test that is run by root.
-  void BlockSaving(bool isBlocked) const {
-    const auto obstacle = session.Folder().Path() / "preferences.json.new";
-    isBlocked ? create_directory(obstacle) : remove(obstacle);
+  void BlockSaving(bool isBlocked) {
+    if (isBlocked) {
+      fullDisk.emplace();
+    } else {
+      fullDisk.reset();
+    }
   }
 
   bool IsSaveFailureToldInGerman() const {
@@ -33,6 +37,8 @@ class HardshipTest : public ScreenTest {
            Localization::Current().LocalCultureInfo().FolderName() == "de" &&
            TextOf("SaveFailedPanel/Message") == Localized("save_failed");
   }
+
+  std::optional<FullDisk> fullDisk;
 };
 
 TEST_F(HardshipTest, WithNoNetworkItSaysSoAndTheStoryCanBePlayed) {

@@ -60,10 +60,29 @@ struct Writer {
   }
 };
 
+/// The clock, but at the last moment of its second, whose fraction is written longest.
+class EndOfSecond final : public Clock {
+ public:
+  explicit EndOfSecond(const Clock& clock) : clock(clock) {}
+
+  UtcTime UtcNow() const override {
+    return chrono::floor<chrono::seconds>(clock.UtcNow()) + chrono::seconds(1) -
+           UtcTime::duration(1);
+  }
+  chrono::seconds LocalOffset(UtcTime at) const override { return clock.LocalOffset(at); }
+
+ private:
+  const Clock& clock;
+};
+
 }  // namespace
 
 std::string WriteProfile(const UserData& profile, const Clock& clock) {
   return Writer{clock}.Write(profile).dump(-1, ' ', false, Value::error_handler_t::replace);
+}
+
+size_t LongestProfileLength(const UserData& profile, const Clock& clock) {
+  return WriteProfile(profile, EndOfSecond(clock)).size();
 }
 
 }  // namespace yard

@@ -25,7 +25,7 @@ double SteadySeconds() {
 }  // namespace
 
 Application::Application(const Environment& environment)
-    : preferences(environment.dataFolder.Path()),
+    : preferences(environment.dataFolder.Path(), environment.preferenceKeys),
       resources(environment.content),
       sound(environment.audio),
       world(resources, environment.seed) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "engine/application/Window.h"
 #include "engine/audio/SoundManager.h"
@@ -33,6 +35,8 @@ struct Environment {
   uint64_t seed = 0;
   AudioOutput audio = AudioOutput::None;
   PadSource pads = PadSource::None;
+  /// Those that the game reads from its preference store, the most needed first.
+  std::span<const std::string_view> preferenceKeys;
 };
 
 /// One run: a world with its content, sound and storage, and a window if it is to be seen.

@@ -108,22 +108,36 @@ class LenientReader {
     return reading;
   }
 
-  void ReadMembers(FunctionRef<void(const LenientMember&)> visit) {
-    if (Next() != '{') Fail("no record");
-    if (!IsEmpty('}')) {
-      do {
-        const std::optional<std::string> key = Key();
-        const int unreadableBefore = reading.unreadable;
-        SkipWhiteSpace();
-        const size_t from = at;
-        const Json value = Value(1);
-        if (key) {
-          visit(
-              {*key, value, text.substr(from, at - from), reading.unreadable == unreadableBefore});
-        }
-      } while (Separated('}'));
+  MembersReading ReadMembers(FunctionRef<void(const LenientMember&)> visit,
+                             FunctionRef<bool(std::string_view)> wants) {
+    try {
+      if (Next() != '{') Fail("no record");
+      if (!IsEmpty('}')) {
+        do {
+          const std::optional<std::string> key = Key();
+          SkipWhiteSpace();
+          const size_t from = at;
+          if (key && wants && !wants(*key)) {
+            SkipValue();
+            continue;
+          }
+          const int unreadableBefore = reading.unreadable;
+          const Json value = Value(1);
+          if (at == text.size() &&
+              std::string_view("\"[{").find(text[from]) == std::string_view::npos) {
+            Fail("a word cut short");
+          }
+          if (key) {
+            visit({*key, value, text.substr(from, at - from),
+                   reading.unreadable == unreadableBefore});
+          }
+        } while (Separated('}'));
+      }
+      ExpectTheEnd();
+    } catch (const std::runtime_error& error) {
+      return {false, error.what()};
     }
-    ExpectTheEnd();
+    return {};
   }
 
  private:
@@ -193,6 +207,18 @@ class LenientReader {
       }
       ++at;
     } while (!closers.empty());
+  }
+
+  /// Past a value, without reading it.
+  void SkipValue() {
+    const char first = Next();
+    if (first == '[' || first == '{') {
+      SkipStructure();
+    } else if (first == '"') {
+      SkipString();
+    } else {
+      at = std::min(text.find_first_of(kEndOfWord, at), text.size());
+    }
   }
 
   Json Value(int level) {
@@ -280,9 +306,10 @@ LenientReading ReadJsonLeniently(std::string_view text, Json& value, int mostLev
   return LenientReader(text, mostLevels).Read(value);
 }
 
-void ReadMembersLeniently(std::string_view text, int mostLevels,
-                          FunctionRef<void(const LenientMember&)> visit) {
-  LenientReader(text, mostLevels).ReadMembers(visit);
+MembersReading ReadMembersLeniently(std::string_view text, int mostLevels,
+                                    FunctionRef<void(const LenientMember&)> visit,
+                                    FunctionRef<bool(std::string_view key)> wants) {
+  return LenientReader(text, mostLevels).ReadMembers(visit, wants);
 }
 
 }  // namespace yard

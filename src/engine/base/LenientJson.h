@@ -34,9 +34,22 @@ struct LenientMember {
   bool isReadable;
 };
 
+/// How much of a text read as one object held together.
+struct MembersReading {
+  /// False when the text holds no object, or its structure breaks: where it is cut, where a byte
+  /// stands out of place, or where anything follows the object's end.
+  bool isWhole = true;
+  /// What broke and where, for the log.
+  std::string breakage;
+};
+
 /// Reads a text that holds one object, as `ReadJsonLeniently` does, and hands each of its members
-/// to `visit`, a key given twice as often as it is given. Throws when the text is no object.
-void ReadMembersLeniently(std::string_view text, int mostLevels,
-                          FunctionRef<void(const LenientMember&)> visit);
+/// to `visit` in the text's order, a key given twice as often as it is given. Where the structure
+/// breaks, every member read whole before the break has been handed over. A word (a number or a
+/// literal) that the text ends in might have gone on, and is not whole. A member whose key
+/// `wants` turns down is passed over unread.
+MembersReading ReadMembersLeniently(std::string_view text, int mostLevels,
+                                    FunctionRef<void(const LenientMember&)> visit,
+                                    FunctionRef<bool(std::string_view key)> wants = {});
 
 }  // namespace yard

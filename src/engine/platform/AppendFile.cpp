@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/platform/FileDescriptor.h"
+#include "engine/platform/Files.h"
 
 namespace yard {
 namespace {
@@ -31,6 +32,7 @@ void AppendFile::Open() {
   } else if (!S_ISREG(status.st_mode)) {
     failure = std::make_error_code(std::errc::operation_not_supported);
   } else {
+    GiveToOwnerOfFolder(output->Number(), file.parent_path());
     failure.clear();
     return;
   }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace yard {
 
@@ -14,9 +15,12 @@ class FileDescriptor {
  public:
   FileDescriptor(const std::filesystem::path& path, int flags)
       : number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+  /// Takes over one already open, or a failure to open (-1).
+  explicit FileDescriptor(int number) : number(number) {}
   ~FileDescriptor() {
     if (IsOpen()) close(number);
   }
+  FileDescriptor(FileDescriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
 

@@ -1,9 +1,10 @@
 #include "engine/platform/Files.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <cerrno>
-#include <fstream>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/platform/FileDescriptor.h"
@@ -13,49 +14,109 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Require(bool succeeded) {
-  if (!succeeded) throw std::system_error(errno, std::generic_category());
+constexpr std::string_view kDraftMark = ".draft-";
+/// What mkostemp fills in.
+constexpr std::string_view kDraftLetters = "XXXXXX";
+
+/// Throws for what failed with `file`, naming it.
+[[noreturn]] void Fail(std::string_view what, const fs::path& file) {
+  throw fs::filesystem_error(std::string(what), file,
+                             std::error_code(errno, std::generic_category()));
 }
 
-/// Writes a new file. Whatever is at `file` goes first, so that a link planted there is never
-/// written through, and a link that takes its place before the open makes the open fail.
-void WriteDurably(const fs::path& file, std::string_view text) {
-  Require(unlink(file.c_str()) == 0 || errno == ENOENT);
-  const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-  Require(output.IsOpen());
-  Require(output.WriteAll(text));
-  Require(fdatasync(output.Number()) == 0);
+void Require(bool succeeded, std::string_view what, const fs::path& file) {
+  if (!succeeded) Fail(what, file);
+}
+
+/// A new file that nothing held, open for writing: a name of its own beside `file`.
+std::pair<FileDescriptor, fs::path> MakeDraft(const fs::path& file) {
+  std::string name = file.string();
+  name += kDraftMark;
+  name += kDraftLetters;
+  FileDescriptor draft(mkostemp(name.data(), O_CLOEXEC));
+  Require(draft.IsOpen(), "cannot make a draft", file);
+  return {std::move(draft), fs::path(std::move(name))};
 }
 
 /// Makes a rename in the folder outlast a power cut.
 void SyncFolder(const fs::path& folder) {
-  const FileDescriptor handle(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
-  Require(handle.IsOpen());
-  Require(fsync(handle.Number()) == 0);
+  const FileDescriptor handle(folder, O_RDONLY | O_DIRECTORY);
+  Require(handle.IsOpen() && fsync(handle.Number()) == 0, "cannot sync", folder);
+}
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+bool IsDraftName(std::string_view name) {
+  const size_t mark = name.rfind(kDraftMark);
+  return mark != std::string_view::npos && mark > 0 &&
+         name.size() - mark == kDraftMark.size() + kDraftLetters.size();
 }
 
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& file, size_t maxBytes) {
-  std::error_code error;
-  const uintmax_t size = fs::file_size(file, error);
-  if (error || size > maxBytes) return std::nullopt;
-
-  std::string text(size, '\0');
-  std::ifstream input(file, std::ios::binary);
-  if (!input.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  std::string text;
+  try {
+    const FileKind kind = ReadFileInPieces(file, size_t{1} << 20, [&](std::string_view piece) {
+      text += piece;
+      return text.size() <= maxBytes;
+    });
+    if (kind != FileKind::Plain || text.size() > maxBytes) return std::nullopt;
+  } catch (const fs::filesystem_error&) {
+    return std::nullopt;
+  }
   return text;
 }
 
+FileKind ReadFileInPieces(const fs::path& file, size_t pieceBytes,
+                          FunctionRef<bool(std::string_view piece)> take) {
+  // Without blocking, so that a pipe at the name is told at once instead of holding the game.
+  const FileDescriptor input(file, O_RDONLY | O_NONBLOCK);
+  if (!input.IsOpen()) {
+    const int error = errno;
+    struct stat status {};
+    if (error == ENOENT && lstat(file.c_str(), &status) != 0) return FileKind::Missing;
+    if (error == ENOENT || error == ELOOP) return FileKind::NotAPlainFile;
+    errno = error;
+    Fail("cannot open", file);
+  }
+  struct stat status {};
+  Require(fstat(input.Number(), &status) == 0, "cannot read", file);
+  if (!S_ISREG(status.st_mode)) return FileKind::NotAPlainFile;
+
+  std::string piece(std::max<size_t>(pieceBytes, 1), '\0');
+  for (;;) {
+    const ssize_t count = read(input.Number(), piece.data(), piece.size());
+    if (count < 0 && errno == EINTR) continue;
+    Require(count >= 0, "cannot read", file);
+    if (count == 0 || !take(std::string_view(piece.data(), static_cast<size_t>(count)))) break;
+  }
+  return FileKind::Plain;
+}
+
 void ReplaceFile(const fs::path& file, std::string_view text) {
-  const fs::path draft = file.string() + ".new";
+  auto [draft, draftName] = MakeDraft(file);
   try {
-    WriteDurably(draft, text);
-    Require(rename(draft.c_str(), file.c_str()) == 0);
-    SyncFolder(file.parent_path());
-  } catch (const std::system_error&) {
-    unlink(draft.c_str());
+    GiveToOwnerOfFolder(draft.Number(), FolderOf(file));
+    Require(draft.WriteAll(text), "cannot write", draftName);
+    Require(fdatasync(draft.Number()) == 0, "cannot write", draftName);
+    Require(rename(draftName.c_str(), file.c_str()) == 0, "cannot replace", file);
+    SyncFolder(FolderOf(file));
+  } catch (const fs::filesystem_error&) {
+    unlink(draftName.c_str());
     throw;
+  }
+}
+
+void RemoveLeftDrafts(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (IsDraftName(entry.path().filename().string()) && entry.is_regular_file(error) &&
+        !entry.is_symlink(error)) {
+      fs::remove(entry.path(), error);
+    }
   }
 }
 
@@ -66,6 +127,13 @@ fs::path NameForDamaged(const fs::path& file) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(name, error))) return name;
   }
+}
+
+void GiveToOwnerOfFolder(int descriptor, const fs::path& folder) {
+  struct stat owner {};
+  if (geteuid() != 0 || stat(folder.c_str(), &owner) != 0 || owner.st_uid == 0) return;
+  // Where the disk keeps no owners, there is nobody to give it to.
+  [[maybe_unused]] const int ignored = fchown(descriptor, owner.st_uid, owner.st_gid);
 }
 
 }  // namespace yard

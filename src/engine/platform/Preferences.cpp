@@ -1,115 +1,17 @@
 #include "engine/platform/Preferences.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/core.h>
+
 #include <utility>
 
-#include "engine/base/LenientJson.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StoreFile.h"
 
 namespace yard {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
-
-constexpr size_t kMaxFileBytes = size_t{64} << 20;
-
-/// Deeper than this, the file is taken for damaged rather than read.
-constexpr int kMostLevels = 64;
-
-/// A key given more often than this makes the file damaged: each value would be kept apart.
-constexpr size_t kMostValuesOfAKey = 16;
-
-/// A string, or an integer that fits.
-std::optional<Preferences::Value> Storable(const Json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (!value.is_number_integer()) return std::nullopt;
-  if (value.is_number_unsigned() && !std::in_range<int64_t>(value.get<uint64_t>())) {
-    return std::nullopt;
-  }
-  return value.get<int64_t>();
-}
-
-std::string AsText(const Preferences::Value& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  return std::to_string(std::get<int64_t>(value));
-}
-
-/// One member of the file's object, in the file's order.
-struct Member {
-  std::string key;
-  /// None for a value that is not storable.
-  std::optional<Preferences::Value> value;
-  /// The value's text as it stands in the file.
-  std::string text;
-  /// False for a string that had to be mended to be read.
-  bool isAsItStands;
-};
-
-/// The last value of a key counts, if it is storable; every other is one of the key's others, and
-/// so is the text of one that had to be mended.
-Preferences::Contents Gather(std::vector<Member>& members) {
-  std::map<std::string, size_t, std::less<>> lastOf;
-  for (size_t i = 0; i < members.size(); ++i) lastOf[members[i].key] = i;
-  Preferences::Contents contents;
-  for (size_t i = 0; i < members.size(); ++i) {
-    Member& member = members[i];
-    const bool counts = lastOf[member.key] == i && member.value;
-    if (!member.isAsItStands || !member.value) {
-      contents.others.emplace(member.key, member.text);
-    } else if (!counts) {
-      contents.others.emplace(member.key, AsText(*member.value));
-    }
-    if (counts) contents.values[member.key] = std::move(*member.value);
-  }
-  return contents;
-}
-
-/// Nothing unless the file holds one object. A value that is neither a string nor an integer, or
-/// that cannot be read as it stands, is left out alone, as if it were unset; a string that could
-/// be mended reads mended.
-std::optional<Preferences::Contents> ReadContents(const fs::path& file) {
-  const std::optional<std::string> text = ReadWholeFile(file, kMaxFileBytes);
-  if (!text) return std::nullopt;
-
-  std::vector<Member> members;
-  try {
-    ReadMembersLeniently(*text, kMostLevels, [&](const LenientMember& read) {
-      Member& member =
-          members.emplace_back(Member{read.key, {}, std::string(read.text), read.isReadable});
-      if (read.isReadable || read.value.is_string()) member.value = Storable(read.value);
-      if (!member.value || !read.isReadable) {
-        LogWarning("\"{:.100}\" in {} holds {:.40}, which {}", member.key, file.string(), read.text,
-                   member.value ? "reads mended" : "reads as unset");
-      }
-    });
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  std::map<std::string_view, size_t> counts;
-  for (const Member& member : members) {
-    if (++counts[member.key] > kMostValuesOfAKey) {
-      LogWarning("\"{:.100}\" is given more than {} times in {}", member.key, kMostValuesOfAKey,
-                 file.string());
-      return std::nullopt;
-    }
-  }
-  return Gather(members);
-}
-
-std::string ToText(const Preferences::Values& values) {
-  Json object = Json::object();
-  for (const auto& entry : values) {
-    std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
-  }
-  std::string text = object.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-  // The next run would take a longer file for damaged.
-  if (text.size() > kMaxFileBytes) {
-    throw std::system_error(std::make_error_code(std::errc::file_too_large));
-  }
-  return text;
-}
 
 template <class T>
 const T* Find(const Preferences::Values& values, std::string_view key) {
@@ -123,7 +25,7 @@ Preferences::Text TextOf(const Preferences::Contents& contents, std::string_view
     if (const auto* string = std::get_if<std::string>(&found->second)) {
       text.text = *string;
     } else {
-      text.others.push_back(AsText(found->second));
+      text.others.push_back(std::to_string(std::get<int64_t>(found->second)));
     }
   }
   const auto [begin, end] = contents.others.equal_range(key);
@@ -136,28 +38,52 @@ bool Exists(const fs::path& file) {
   return fs::exists(fs::symlink_status(file, error));
 }
 
+/// Both files, before anything is changed.
+std::pair<StoreReading, StoreReading> ReadBoth(const fs::path& file, const fs::path& lastGoodFile,
+                                               std::span<const std::string> keys) {
+  try {
+    StoreReading lastGood = ReadStoreFile(lastGoodFile, keys);
+    return {ReadStoreFile(file, keys), std::move(lastGood)};
+  } catch (const fs::filesystem_error& error) {
+    const std::string reason =
+        fmt::format("{} cannot be read: {}", error.path1().string(), error.code().message());
+    LogError("{}", reason);
+    throw std::runtime_error(fmt::format(
+        "{}. The game has changed nothing, and stops here: once this user may read and write the "
+        "file, start the game again.",
+        reason));
+  }
+}
+
 }  // namespace
 
-Preferences::Preferences(const fs::path& folder)
-    : file(folder / "preferences.json"), lastGoodFile(folder / "preferences.last-good.json") {
-  if (std::optional<Contents> read = ReadContents(lastGoodFile)) {
-    lastGood = std::move(*read);
-  } else {
-    hasLastGoodToSetAside = Exists(lastGoodFile);
-  }
-  if (std::optional<Contents> stored = ReadContents(file)) {
-    contents = std::move(*stored);
+Preferences::Preferences(const fs::path& folder, std::span<const std::string_view> keys)
+    : file(folder / "preferences.json"),
+      lastGoodFile(folder / "preferences.last-good.json"),
+      keys(keys.begin(), keys.end()) {
+  auto [stored, copy] = ReadBoth(file, lastGoodFile, this->keys);
+  RemoveLeftDrafts(folder);
+  lastGood = std::move(copy.contents);
+  hasLastGoodToSetAside = !copy.isWhole;
+  contents = std::move(stored.contents);
+  if (stored.kind == FileKind::Missing) {
+    contents = lastGood;
+    hasChanges = !contents.values.empty();
     return;
   }
+  if (stored.isWhole) return;
 
-  contents = lastGood;
-  hasChanges = !contents.values.empty();
-  wasDamaged = hasFileToSetAside = Exists(file);
-  if (wasDamaged) {
-    LogWarning("{} cannot be read; going on from {}", file.string(),
-               contents.values.empty() ? "nothing" : "the last good copy");
-    Flush();
+  // What the store lost, its last good copy may still hold.
+  bool isFromCopy = false;
+  for (const auto& [key, value] : lastGood.values) {
+    isFromCopy = contents.values.emplace(key, value).second || isFromCopy;
   }
+  LeaveOutWhatDoesNotFit(contents.values, this->keys);
+  wasDamaged = hasFileToSetAside = hasChanges = true;
+  LogWarning("{} is damaged; going on from what could be read of it{}", file.string(),
+             isFromCopy ? " and from the last good copy" : "");
+  // The copy stays as it is until the owner has judged what it keeps there.
+  Save(false);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -194,26 +120,35 @@ void Preferences::SetAside(std::string_view key, std::string text) {
   Flush();
 }
 
-bool Preferences::Flush() {
+bool Preferences::Flush() { return Save(true); }
+
+bool Preferences::Save(bool isLastGoodToo) {
   try {
     KeepWhatIsDamaged();
     if (hasChanges) {
-      const std::string text = ToText(contents.values);
+      const std::string text = StoreText(contents.values);
       ReplaceFile(file, text);
+      if (!isLastGoodToo) return true;
       ReplaceFile(lastGoodFile, text);
       hasChanges = false;
     }
-    isFailing = false;
+    currentFailure.reset();
     return true;
-  } catch (const std::system_error& error) {
-    ReportFailure(fmt::format("Could not save {}: {}", file.string(), error.code().message()));
-    return false;
+  } catch (const StoreTooLong& error) {
+    ReportFailure(fmt::format("{} is not saved: {}", file.string(), error.what()),
+                  Failure::TooLong);
+  } catch (const fs::filesystem_error& error) {
+    ReportFailure(
+        fmt::format("Could not save {}: {}", error.path1().string(), error.code().message()),
+        Failure::Disk);
   }
+  return false;
 }
 
-void Preferences::ReportFailure(std::string_view why) {
+void Preferences::ReportFailure(std::string_view why, Failure failure) {
   LogError("{}", why);
-  if (!std::exchange(isFailing, true)) ++failureSpells;
+  if (!currentFailure) ++failureSpells;
+  currentFailure = failure;
 }
 
 void Preferences::KeepWhatIsDamaged() {
@@ -223,7 +158,7 @@ void Preferences::KeepWhatIsDamaged() {
     const fs::path name = NameForDamaged(*damaged);
     if (Exists(*damaged)) fs::rename(*damaged, name);
     *isToSetAside = false;
-    LogWarning("The unreadable {} is kept as {}", damaged->filename().string(), name.string());
+    LogWarning("The damaged {} is kept as {}", damaged->filename().string(), name.string());
   }
   while (!textsToSetAside.empty()) {
     const auto& [key, text] = *textsToSetAside.begin();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,12 +14,22 @@ namespace yard {
 
 /// Strings and integers by key, kept across runs in `preferences.json`.
 ///
-/// Every flush also leaves a last good copy. A store that cannot be read is set aside under a new
-/// name, and the values come from that copy; so is a last good copy that cannot be read.
+/// Every flush also leaves a last good copy. A store that is damaged is set aside under a new name,
+/// and the values come from all that could be read of it, then from that copy; a last good copy
+/// that is damaged is set aside too. A store is damaged where its structure breaks, where it holds
+/// more than a player's store could, and where it could not be written back as it was read.
 class Preferences {
  public:
   using Value = std::variant<std::string, int64_t>;
   using Values = std::map<std::string, Value, std::less<>>;
+
+  /// Why saving fails.
+  enum class Failure {
+    /// The disk refused: full, read-only, locked.
+    Disk,
+    /// What is to be saved is longer than would be read back.
+    TooLong,
+  };
 
   /// What a file held under one key, for an owner that keeps a text there.
   struct Text {
@@ -30,7 +41,13 @@ class Preferences {
     std::vector<std::string> others;
   };
 
-  explicit Preferences(const std::filesystem::path& folder);
+  /// `keys` are those that the owner reads, the most needed first. A store that holds more than
+  /// a player's could keeps these before any other, and one too long to be read whole is read
+  /// only as far as the first of them.
+  /// Throws std::runtime_error, and changes nothing, when either file is there but cannot be
+  /// opened or read: that shows nothing of its content.
+  explicit Preferences(const std::filesystem::path& folder,
+                       std::span<const std::string_view> keys = {});
 
   /// A key that is missing, or holds the other type, reads as `fallback`.
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -42,12 +59,14 @@ class Preferences {
   /// by the next flush.
   bool Flush();
   /// For an owner that cannot store its value: logged, and counted as a failed flush.
-  void ReportFailure(std::string_view why);
+  void ReportFailure(std::string_view why, Failure failure);
   /// How many times saving has begun to fail: at the first failure of the run, and at the first
   /// after each success.
   int FailureSpells() const { return failureSpells; }
+  /// Why the last flush failed; nothing once one has succeeded.
+  std::optional<Failure> CurrentFailure() const { return currentFailure; }
 
-  /// Whether this run found the store unreadable.
+  /// Whether this run found the store damaged.
   bool WasDamaged() const { return wasDamaged; }
 
   /// The key as the store holds it now. Its others are those of the file, until the key is set.
@@ -66,10 +85,13 @@ class Preferences {
 
  private:
   void Set(std::string_view key, Value value);
+  /// Writes the store, and the last good copy too unless it is only the store that is mended.
+  bool Save(bool isLastGoodToo);
   void KeepWhatIsDamaged();
 
   std::filesystem::path file;
   std::filesystem::path lastGoodFile;
+  std::vector<std::string> keys;
   Contents contents;
   Contents lastGood;
   std::multimap<std::string, std::string> textsToSetAside;
@@ -77,7 +99,7 @@ class Preferences {
   bool hasLastGoodToSetAside = false;
   bool hasChanges = false;
   bool wasDamaged = false;
-  bool isFailing = false;
+  std::optional<Failure> currentFailure;
   int failureSpells = 0;
 };
 

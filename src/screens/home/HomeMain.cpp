@@ -3,6 +3,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/platform/Preferences.h"
 #include "localization/Localization.h"
+#include "screens/kit/SaveFailure.h"
 #include "screens/router/UIController.h"
 
 namespace yard {
@@ -20,8 +21,8 @@ class HomeMain : public Component {
     AudioClipManager::Instance().PlaySound(SoundName::Menu);
     if (GameManager::Instance().TakeDamagedSaveNotice()) {
       router.ShowRewardPopup({.message = Localized("save_damaged")});
-    } else if (!GetWorld().Get<Preferences>().Flush()) {
-      router.ShowRewardPopup({.message = Localized("save_failed")});
+    } else if (Preferences& store = GetWorld().Get<Preferences>(); !store.Flush()) {
+      router.ShowRewardPopup({.message = Localized(SaveFailureKey(store))});
     }
   }
 };

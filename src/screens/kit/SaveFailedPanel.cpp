@@ -2,6 +2,7 @@
 #include "engine/ui/screens/Screen.h"
 #include "localization/Localization.h"
 #include "screens/kit/LocalizeHelper.h"
+#include "screens/kit/SaveFailure.h"
 
 namespace yard {
 
@@ -22,7 +23,12 @@ class SaveFailedPanel : public PanelScreen {
     });
   }
 
-  void OnOpen() override { hideAt = GetWorld().Time().realNow + showSeconds; }
+  void OnOpen() override {
+    if (LocalizeHelper* helper = message.Get()) {
+      helper->SetKey(SaveFailureKey(GetWorld().Get<Preferences>()));
+    }
+    hideAt = GetWorld().Time().realNow + showSeconds;
+  }
 
   void OnFrame() override {
     if (IsShown() && GetWorld().Time().realNow >= hideAt) Close();

@@ -73,8 +73,7 @@ TEST(LenientJsonTest, MembersComeInTheirOrderWithTheirTextAsItStands) {
   const std::vector<std::tuple<std::string, std::string, bool>> expected{
       {"a", "[1, 2]", true}, {"b", "1e400", false}, {"a", "\"x\"", true}};
   EXPECT_EQ(members, expected);
-  EXPECT_THROW(ReadMembersLeniently("[1]", kLevels, [](const LenientMember&) {}),
-               std::runtime_error);
+  EXPECT_FALSE(ReadMembersLeniently("[1]", kLevels, [](const LenientMember&) {}).isWhole);
 }
 
 }  // namespace

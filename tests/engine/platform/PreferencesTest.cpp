@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,29 +7,12 @@
 #include "engine/platform/Preferences.h"
 #include "playtest/harness/TemporaryFolder.h"
 #include "support/ExpectedErrors.h"
+#include "support/FileFaults.h"
 
 namespace yard {
 namespace {
 
 constexpr char kStore[] = "preferences.json";
-
-/// While it lives, a file cannot grow beyond a few bytes.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{8, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &usual);
-    signal(SIGXFSZ, usualHandler);
-  }
-
- private:
-  rlimit usual{};
-  sighandler_t usualHandler = signal(SIGXFSZ, SIG_IGN);
-};
 
 class PreferencesTest : public testing::Test {
  protected:
@@ -155,12 +137,12 @@ TEST_F(PreferencesTest, AnUnreadableLastGoodCopyIsKeptBeforeItIsReplaced) {
 TEST_F(PreferencesTest, AReportedFailureCountsAsAFailedFlush) {
   Preferences preferences = Open();
   const ExpectedErrors errors;
-  preferences.ReportFailure("too long");
-  preferences.ReportFailure("too long");
+  preferences.ReportFailure("too long", Preferences::Failure::TooLong);
+  preferences.ReportFailure("too long", Preferences::Failure::TooLong);
   EXPECT_EQ(preferences.FailureSpells(), 1);
   EXPECT_TRUE(errors.Mention("too long"));
   ASSERT_TRUE(preferences.Flush());
-  preferences.ReportFailure("too long");
+  preferences.ReportFailure("too long", Preferences::Failure::TooLong);
   EXPECT_EQ(preferences.FailureSpells(), 2);
 }
 

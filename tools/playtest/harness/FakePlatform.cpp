@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/NameConstants.h"
 #include "engine/application/Application.h"
 
 namespace yard {
@@ -49,7 +50,8 @@ Environment FakePlatform::MakeEnvironment(const std::filesystem::path& content,
           .http = http,
           .notifier = notifier,
           .seed = seed,
-          .pads = PadSource::Virtual};
+          .pads = PadSource::Virtual,
+          .preferenceKeys = NameConstants::PreferenceKeys};
 }
 
 }  // namespace yard

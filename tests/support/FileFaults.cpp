@@ -1,0 +1,94 @@
+#include "support/FileFaults.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace yard {
+namespace {
+
+struct Fault {
+  FileFault::Call call;
+  std::string ending;
+  int error;
+};
+
+std::mutex faultsMutex;
+std::vector<Fault> faults;
+std::atomic<bool> isArmed = false;
+
+std::optional<int> ErrorFor(FileFault::Call call, std::string_view path) {
+  const std::scoped_lock lock(faultsMutex);
+  for (const Fault& fault : faults) {
+    if (fault.call == call && path.ends_with(fault.ending)) return fault.error;
+  }
+  return std::nullopt;
+}
+
+std::string PathOf(int descriptor) {
+  std::string path(4096, '\0');
+  const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+  const ssize_t length = readlink(link.c_str(), path.data(), path.size());
+  path.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  return path;
+}
+
+}  // namespace
+
+FileFault::FileFault(Call call, std::string ending, int error) {
+  const std::scoped_lock lock(faultsMutex);
+  faults.push_back({call, std::move(ending), error});
+  isArmed = true;
+}
+
+FileFault::~FileFault() {
+  const std::scoped_lock lock(faultsMutex);
+  faults.clear();
+  isArmed = false;
+}
+
+}  // namespace yard
+
+// What the linker puts in place of the game's own calls (see cmake/Tests.cmake).
+extern "C" {
+
+int __real_open(const char* path, int flags, ...);  // NOLINT(bugprone-reserved-identifier)
+ssize_t __real_read(int descriptor, void* buffer, size_t count);  // NOLINT
+
+int __wrap_open(const char* path, int flags, ...) {  // NOLINT(bugprone-reserved-identifier)
+  using yard::FileFault;
+  if (yard::isArmed) {
+    if (const std::optional<int> error = yard::ErrorFor(FileFault::Call::Open, path)) {
+      errno = *error;
+      return -1;
+    }
+  }
+  mode_t mode = 0;
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = va_arg(arguments, mode_t);
+    va_end(arguments);
+  }
+  return __real_open(path, flags, mode);
+}
+
+ssize_t __wrap_read(int descriptor, void* buffer, size_t count) {  // NOLINT
+  using yard::FileFault;
+  if (yard::isArmed) {
+    if (const std::optional<int> error =
+            yard::ErrorFor(FileFault::Call::Read, yard::PathOf(descriptor))) {
+      errno = *error;
+      return -1;
+    }
+  }
+  return __real_read(descriptor, buffer, count);
+}
+}
