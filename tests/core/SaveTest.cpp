@@ -6,6 +6,7 @@
 #include "engine/content/ContentError.h"
 #include "playtest/harness/Managers.h"
 #include "support/ExpectedErrors.h"
+#include "support/FileFaults.h"
 #include "support/Folders.h"
 #include "support/GameTest.h"
 
@@ -226,6 +227,92 @@ TEST_F(SaveTest, ThePlayerIsToldOfADamagedStoreToo) {
   EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
 }
 
+TEST_F(SaveTest, DamageOutsideTheProfileCostsNoProfile) {
+  const std::string member = Value{{"UserData", kFullText}}.dump();
+  const std::string profile = member.substr(1, member.size() - 2);
+  const auto repeated = [](std::string_view key) {
+    std::string many;
+    for (int i = 0; i < 17; ++i) many += fmt::format(R"(,"{}":{})", key, i);
+    return many;
+  };
+  const std::string damaged[] = {
+      "{" + profile,
+      R"({"SoundSetting":0,)" + profile + R"(,"KeyControl":)",
+      "{" + profile + "}x",
+      "{" + profile + "}" + std::string(512, '\0'),
+      "{" + profile + repeated("SoundSetting") + "}",
+      R"({"Other":{)" + repeated("a").substr(1) + "}," + profile + repeated("Other") + "}",
+      "{" + profile + repeated("UserData") + "}",
+  };
+  int number = 0;
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(text.size() - 40));
+    std::filesystem::remove(folder.Path() / "preferences.last-good.json");
+    folder.Write("preferences.json", text);
+    Restart();
+    EXPECT_EQ(Profile(), full);
+    EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+    EXPECT_EQ(folder.Read(fmt::format("preferences.damaged-{}.json", ++number)), text);
+    Restart();
+    EXPECT_EQ(Profile(), full);
+    EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+  }
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAsItIs) {
+  Profile() = full;
+  Manager().SaveUserData();
+  folder.Write("preferences.json", "{\"UserData\":\"\"}");
+  const std::string store = folder.Read("preferences.json");
+  const std::string copy = folder.Read("preferences.last-good.json");
+  for (const char* file : {"/preferences.json", "/preferences.last-good.json"}) {
+    SCOPED_TRACE(file);
+    {
+      const FileFault refused(FileFault::Call::Open, file, EACCES);
+      const ExpectedErrors errors;
+      EXPECT_THROW(Restart(), std::runtime_error);
+    }
+    EXPECT_EQ(folder.Read("preferences.json"), store);
+    EXPECT_EQ(folder.Read("preferences.last-good.json"), copy);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+  }
+  // Once it can be read, the player goes on where they were.
+  Restart();
+  EXPECT_EQ(Profile(), full);
+}
+
+TEST_F(SaveTest, AProfileIsSavedOnlyWhileItIsReadBackAtAnyFractionOfASecond) {
+  // A time never set is written as the clock's, with a fraction of up to three digits, or none.
+  UserData dated = full;
+  const UserData fresh;
+  dated.lastTimeLogin = fresh.lastTimeLogin;
+  dated.timeRewardVideoSpin = fresh.timeRewardVideoSpin;
+  dated.timeRewardVideoClaimGold = fresh.timeRewardVideoClaimGold;
+  const size_t plain = WriteProfile(dated, platform.clock).size();
+  for (const size_t length : {kMostProfileBytes - 12, kMostProfileBytes - 11}) {
+    SCOPED_TRACE(length);
+    platform.clock.now = std::chrono::floor<std::chrono::seconds>(platform.clock.now);
+    Profile() = full;
+    Manager().SaveUserData();
+    UserData padded = dated;
+    padded.fakeRankCampaign[0].name += std::string(length - plain, 'a');
+    ASSERT_EQ(WriteProfile(padded, platform.clock).size(), length);
+    Profile() = padded;
+    const ExpectedErrors errors;
+    Manager().SaveUserData();
+    const bool fits = length + 12 <= kMostProfileBytes;
+    EXPECT_EQ(Store().CurrentFailure(),
+              fits ? std::nullopt : std::optional(Preferences::Failure::TooLong));
+
+    platform.clock.now += std::chrono::milliseconds(999);
+    Restart();
+    EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+    EXPECT_EQ(Profile(), fits ? padded : full);
+    Manager().AddItem(ItemType::Money, 0, 1);
+    EXPECT_EQ(Store().CurrentFailure(), std::nullopt);
+  }
+}
+
 TEST_F(SaveTest, AnOddSaveIsRepairedInJustThatMember) {
   struct Case {
     const char* path;
@@ -368,6 +455,7 @@ TEST_F(SaveTest, AProfileTooLongToBeReadBackIsNotSavedAndThePlayerIsTold) {
     Manager().AddItem(ItemType::Money, 0, 5);
     EXPECT_TRUE(errors.Mention("could not be read back"));
     EXPECT_EQ(Store().FailureSpells(), 1);
+    EXPECT_EQ(Store().CurrentFailure(), Preferences::Failure::TooLong);
   }
   Restart();
   EXPECT_EQ(Profile(), full);

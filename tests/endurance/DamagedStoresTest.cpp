@@ -8,6 +8,9 @@
 #include "core/profile/RepairProfile.h"
 #include "endurance/Repeats.h"
 #include "endurance/SampleProfile.h"
+#include "engine/platform/StoreFile.h"
+#include "support/ExpectedErrors.h"
+#include "support/FileFaults.h"
 #include "support/GameTest.h"
 
 namespace yard {
@@ -67,6 +70,12 @@ struct DamagedStore {
   std::string file;
   /// The one member that the damage touches, if it touches one alone.
   std::string member;
+  /// The damage lies in the store around the profile, whose text is the sample's.
+  bool isOutside = false;
+  /// For damage outside: the store holds together, and can be written back as it was read.
+  bool isStoreWhole = false;
+  /// For damage outside: the profile's text is still there whole to be read.
+  bool keepsProfile = false;
 };
 
 class StoreSpoiler {
@@ -77,7 +86,7 @@ class StoreSpoiler {
     DamagedStore store;
     Value profile = Value::parse(sample);
     std::string raw;  // Stands in for "@", where nlohmann cannot hold it.
-    switch (dice.Range(0, 7)) {
+    switch (dice.Range(0, 9)) {
       case 0: {  // A member of another type, or one that cannot be held.
         store.member = MemberName(profile);
         raw = OddValue();
@@ -117,7 +126,9 @@ class StoreSpoiler {
         store.description = fmt::format("{} more items beyond the tables", count);
         break;
       }
-      case 4: {  // Sizes on both sides of the limit.
+      case 4: {  // Sizes on both sides of the limit, with times written as the clock's.
+        profile["lastTimeLogin"] = {{"Day", 0}, {"Month", 0}, {"Year", 9999}};
+        profile["timeRewardVideoSpin"] = {{"Day", 0}, {"Month", 0}, {"Year", 0}};
         const std::string text = profile.dump();
         const long want = static_cast<long>(kMostProfileBytes) + dice.Range(-20, 20);
         const long padding = want - static_cast<long>(text.size()) - 10;
@@ -133,6 +144,10 @@ class StoreSpoiler {
         store.description = fmt::format("{} nested {} deep", store.member, levels);
         break;
       }
+      case 7:
+        return OutsideTheProfile();
+      case 8:
+        return StoreNearItsLimit();
       default: {  // A bad value inside a record of a list.
         Value& list = AList(profile, store.member);
         if (list.empty() || !list[0].is_object()) return Next();
@@ -150,8 +165,65 @@ class StoreSpoiler {
   }
 
   bool Coin() { return dice.Coin(); }
+  int Range(int from, int to) { return dice.Range(from, to); }
 
  private:
+  /// The sample's profile, whole, in a store cut short, with more after its end, or with a key
+  /// given too often.
+  DamagedStore OutsideTheProfile() {
+    DamagedStore store{.isOutside = true, .keepsProfile = true};
+    const std::string before = R"({"SoundSetting":1,"UserData":)" + Quoted(sample);
+    std::string file = before + R"(,"KeyControl":1})";
+    switch (dice.Range(0, 3)) {
+      case 0: {
+        const auto cut = static_cast<size_t>(dice.Range(0, static_cast<int>(file.size())));
+        store.keepsProfile = cut >= before.size();
+        store.description = fmt::format("cut after {} of {} bytes", cut, file.size());
+        file.resize(cut);
+        break;
+      }
+      case 1: {
+        const bool isZeros = dice.Coin();
+        std::string tail(static_cast<size_t>(dice.Range(1, isZeros ? 8192 : 16)), '\0');
+        if (!isZeros) {
+          for (char& c : tail) c = static_cast<char>(dice.Range(0, 256));
+        }
+        store.description = fmt::format("{} bytes after its end", tail.size());
+        file += tail;
+        break;
+      }
+      default: {
+        static constexpr std::array kKeys{"SoundSetting", "KeyControl", "UserData", "Stray"};
+        const std::string key = dice.Pick(kKeys);
+        const int times = dice.Range(17, 40);
+        file.pop_back();
+        for (int i = 0; i < times; ++i) {
+          file += fmt::format(R"(,"{}":{})", key, key == "UserData" ? Quoted(sample) : "1");
+        }
+        file += "}";
+        store.description = fmt::format("{} given {} more times", key, times);
+        break;
+      }
+    }
+    store.userData = sample;
+    store.file = std::move(file);
+    return store;
+  }
+
+  /// A store whose text, as it would be written, is within a few bytes of the most it reads.
+  DamagedStore StoreNearItsLimit() {
+    DamagedStore store{.isOutside = true, .keepsProfile = true};
+    Value written = {{"SoundSetting", 1}, {"Stray", ""}, {"UserData", sample}};
+    const auto length = [&] { return written.dump(2).size() + 1; };
+    const long want = static_cast<long>(kMostStoreBytes) + dice.Range(-20, 20);
+    written["Stray"] = std::string(static_cast<size_t>(want - static_cast<long>(length())), 'a');
+    store.isStoreWhole = length() <= kMostStoreBytes;
+    store.description = fmt::format("a store written in {} bytes", length());
+    store.userData = sample;
+    store.file = written.dump();
+    return store;
+  }
+
   std::string OddValue() { return dice.Range(0, 8) == 0 ? Nested(80) : dice.Pick(kOddValues); }
 
   std::string MemberName(const Value& profile) {
@@ -228,6 +300,24 @@ class DamagedStores : public GameTest {
     }
   }
 
+  /// A start that cannot open or read one of the files stops, and changes nothing.
+  void ExpectRefusedOnce(StoreSpoiler& spoiler) {
+    static constexpr std::array kFiles{"/preferences.json", "/preferences.last-good.json"};
+    static constexpr std::array kErrors{EACCES, EPERM, EIO, ENOMEM};
+    const std::string store = folder.Read("preferences.json");
+    const std::string copy = folder.Read("preferences.last-good.json");
+    {
+      const FileFault fault(spoiler.Coin() ? FileFault::Call::Open : FileFault::Call::Read,
+                            kFiles[static_cast<size_t>(spoiler.Range(0, 2))],
+                            kErrors[static_cast<size_t>(spoiler.Range(0, 4))]);
+      const ExpectedErrors errors;
+      EXPECT_THROW(Restart(), std::runtime_error);
+    }
+    ASSERT_EQ(folder.Read("preferences.json"), store);
+    ASSERT_EQ(folder.Read("preferences.last-good.json"), copy);
+    ASSERT_TRUE(Kept().empty());
+  }
+
   /// The profile as the game should run on it, if its text is whole.
   std::optional<UserData> AsWhole(const DamagedStore& store) {
     const std::string plain =
@@ -237,7 +327,7 @@ class DamagedStores : public GameTest {
       UserData profile = ReadProfile(store.userData);
       Random random(1);
       RepairProfile(profile, Manager(), random);
-      if (WriteProfile(profile, platform.clock).size() > kMostProfileBytes) return std::nullopt;
+      if (LongestProfileLength(profile, platform.clock) > kMostProfileBytes) return std::nullopt;
       return profile;
     } catch (const std::exception&) {
       return std::nullopt;
@@ -272,10 +362,20 @@ TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
     folder.Write("preferences.json", store.file);
     folder.Write("preferences.last-good.json", isLastGoodDamaged ? store.file : goodFile);
     const std::optional<UserData> whole = AsWhole(store);
+    if (spoiler.Range(0, 8) == 0) ExpectRefusedOnce(spoiler);
+    platform.clock.now = std::chrono::floor<std::chrono::seconds>(platform.clock.now) +
+                         std::chrono::milliseconds(spoiler.Range(0, 1000));
     Restart();
 
     const bool wasTold = Manager().TakeDamagedSaveNotice();
-    if (whole) {
+    if (store.isOutside) {
+      EXPECT_EQ(wasTold, !store.isStoreWhole);
+      const std::vector<std::string> kept = Kept();
+      ASSERT_EQ(std::ranges::count(kept, store.file) > 0, !store.isStoreWhole);
+      if (store.keepsProfile || !isLastGoodDamaged) {
+        ASSERT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(repaired, platform.clock));
+      }
+    } else if (whole) {
       EXPECT_FALSE(wasTold);
       UserData expected = *whole;
       if (expected.fakeRankCampaign.empty()) expected.fakeRankCampaign = Profile().fakeRankCampaign;

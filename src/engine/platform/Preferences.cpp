@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -107,6 +108,7 @@ void Preferences::SetString(std::string_view key, std::string value) { Set(key, 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
 
 void Preferences::Set(std::string_view key, Value value) {
+  keysSet.emplace(key);
   const auto [entry, isNew] = contents.values.try_emplace(std::string(key));
   hasChanges = hasChanges || isNew || entry->second != value;
   entry->second = std::move(value);
@@ -124,6 +126,7 @@ bool Preferences::Flush() { return Save(true); }
 
 bool Preferences::Save(bool isLastGoodToo) {
   try {
+    if (hasChanges) MakeRoom();
     KeepWhatIsDamaged();
     if (hasChanges) {
       const std::string text = StoreText(contents.values);
@@ -143,6 +146,23 @@ bool Preferences::Save(bool isLastGoodToo) {
         Failure::Disk);
   }
   return false;
+}
+
+void Preferences::MakeRoom() {
+  std::vector<std::string> needed = keys;
+  for (const std::string& key : keysSet) {
+    if (std::ranges::find(keys, key) == keys.end()) needed.push_back(key);
+  }
+  Values kept = contents.values;
+  if (!LeaveOutWhatDoesNotFit(kept, needed)) return;
+  // Only values that nothing reads or sets make room; the file that held them is kept.
+  for (const std::string& key : needed) {
+    if (contents.values.contains(key) && !kept.contains(key)) return;
+  }
+  LogWarning("{} has no room for what is saved; the values that nothing reads are left out",
+             file.string());
+  contents.values = std::move(kept);
+  hasFileToSetAside = true;
 }
 
 void Preferences::ReportFailure(std::string_view why, Failure failure) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,11 +88,16 @@ class Preferences {
   void Set(std::string_view key, Value value);
   /// Writes the store, and the last good copy too unless it is only the store that is mended.
   bool Save(bool isLastGoodToo);
+  /// Leaves out what does not fit in the store, as long as none of the owner's keys, nor any key
+  /// set in this run, need go.
+  void MakeRoom();
   void KeepWhatIsDamaged();
 
   std::filesystem::path file;
   std::filesystem::path lastGoodFile;
   std::vector<std::string> keys;
+  /// Set in this run, and so read by somebody.
+  std::set<std::string, std::less<>> keysSet;
   Contents contents;
   Contents lastGood;
   std::multimap<std::string, std::string> textsToSetAside;

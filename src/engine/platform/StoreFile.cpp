@@ -61,6 +61,7 @@ class StoreReader {
   StoreReading Read() {
     StoreReading reading;
     std::string text;
+    const auto isOwners = [this](std::string_view key) { return IsOwnersKey(key); };
     std::optional<MemberScanner> search;
     size_t searched = 0;
     reading.kind = ReadFileInPieces(file, kPieceBytes, [&](std::string_view piece) {
@@ -70,7 +71,7 @@ class StoreReader {
       if (text.size() <= kMostStoreBytes) return true;
       LogWarning("{} is longer than any save; only {} is looked for in it", file.string(),
                  keys.empty() ? "nothing" : keys.front());
-      search.emplace([&](std::string_view key) { return IsOwnersKey(key); }, kMostStoreBytes);
+      search.emplace(isOwners, kMostStoreBytes);
       return Search(*search, std::exchange(text, {}));
     });
     if (reading.kind != FileKind::Plain) {

@@ -1,8 +1,13 @@
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <cstring>
+#include <map>
 
 #include "engine/platform/Preferences.h"
 #include "playtest/harness/TemporaryFolder.h"
@@ -14,9 +19,23 @@ namespace {
 
 constexpr char kStore[] = "preferences.json";
 
+namespace fs = std::filesystem;
+
+constexpr char kLastGood[] = "preferences.last-good.json";
+
 class PreferencesTest : public testing::Test {
  protected:
-  Preferences Open() const { return Preferences(folder.Path()); }
+  Preferences Open(std::span<const std::string_view> keys = {}) const {
+    return Preferences(folder.Path(), keys);
+  }
+  /// Every file in the folder, with its text.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      files[entry.path().filename().string()] = folder.Read(entry.path().filename());
+    }
+    return files;
+  }
   void Save(const std::string& name) const {
     Preferences preferences = Open();
     preferences.SetString("Name", name);
@@ -65,6 +84,206 @@ TEST_F(PreferencesTest, SetsEachUnreadableStoreAsideAndUsesTheLastGoodCopy) {
     EXPECT_EQ(folder.Read("preferences.damaged-" + std::to_string(++count) + ".json"), damage);
     EXPECT_FALSE(Open().WasDamaged());
   }
+}
+
+TEST_F(PreferencesTest, ACopyThatCannotBeOpenedOrReadStopsTheRunAndChangesNothing) {
+  Save("Pip");
+  folder.Write(kStore, R"({"Name": "Mo"})");
+  const auto before = Files();
+  using Call = FileFault::Call;
+  const struct {
+    FileFault::Call call;
+    const char* file;
+    int error;
+  } cases[] = {{Call::Open, kStore, EACCES}, {Call::Open, kLastGood, EIO},
+               {Call::Read, kStore, EIO},    {Call::Read, kLastGood, EIO},
+               {Call::Open, kStore, EMFILE}, {Call::Open, kStore, ENOTDIR}};
+  for (const auto& refused : cases) {
+    const std::string reason =
+        fmt::format("{} cannot be read: {}", refused.file, strerror(refused.error));
+    SCOPED_TRACE(reason);
+    {
+      const FileFault fault(refused.call, std::string("/") + refused.file, refused.error);
+      const ExpectedErrors errors;
+      try {
+        Open();
+        ADD_FAILURE() << "it went on";
+      } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+      }
+      EXPECT_TRUE(errors.Mention(reason));
+    }
+    EXPECT_EQ(Files(), before);
+  }
+  EXPECT_EQ(Open().GetString("Name"), "Mo");
+}
+
+TEST_F(PreferencesTest, AUserWhoMayNotReadTheSaveIsStoppedAndNothingIsChanged) {
+  Save("Pip");
+  const auto before = Files();
+  const bool isRoot = geteuid() == 0;
+  if (!isRoot) fs::permissions(folder.Path() / kStore, fs::perms::none);
+  const pid_t player = fork();
+  ASSERT_GE(player, 0);
+  if (player == 0) {
+    // Root's files, and a folder of root's, as a run with sudo leaves them.
+    constexpr uid_t kNobody = 65534;
+    if (isRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+    const ExpectedErrors errors;
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      _exit(std::string_view(error.what()).find("Permission denied") == std::string_view::npos);
+    }
+    _exit(2);
+  }
+  int status = 0;
+  waitpid(player, &status, 0);
+  fs::permissions(folder.Path() / kStore, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(PreferencesTest, ARunAsRootGivesWhatItWritesToTheOwnerOfTheFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can give a file away";
+  constexpr uid_t kPlayer = 65534;
+  folder.Write(kStore, R"({"Name": "Mo")");
+  for (const fs::path& mine : {folder.Path(), folder.Path() / kStore}) {
+    ASSERT_EQ(chown(mine.c_str(), kPlayer, kPlayer), 0);
+  }
+  Preferences preferences = Open();
+  preferences.SetAside("Name", "a scribble");
+  ASSERT_TRUE(preferences.Flush());
+  EXPECT_EQ(Files().size(), 4);
+  for (const auto& [name, text] : Files()) {
+    struct stat status {};
+    ASSERT_EQ(stat((folder.Path() / name).c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kPlayer) << name;
+    EXPECT_EQ(status.st_gid, kPlayer) << name;
+  }
+}
+
+TEST_F(PreferencesTest, ADamagedStoreGoesOnFromEveryMemberReadWhole) {
+  const std::string whole = R"({"Sound": 1, "Name": "Pip", "Deep": {"a": [1, "}"]}, "Level": 12})";
+  const auto end = [&](std::string_view value) { return whole.find(value) + value.size(); };
+  for (size_t cut = 0; cut < whole.size(); ++cut) {
+    SCOPED_TRACE(whole.substr(0, cut));
+    fs::remove(folder.Path() / "preferences.damaged-1.json");
+    folder.Write(kStore, whole.substr(0, cut));
+    const Preferences preferences = Open();
+    EXPECT_TRUE(preferences.WasDamaged());
+    // A word might have gone on, so it needs a byte after it.
+    EXPECT_EQ(preferences.GetInt("Sound", 7), cut > end("1") ? 1 : 7);
+    EXPECT_EQ(preferences.GetString("Name"), cut >= end("\"Pip\"") ? "Pip" : "");
+    EXPECT_EQ(preferences.GetText("Deep").others.size(), cut >= end("]}") ? 1 : 0);
+    EXPECT_EQ(preferences.GetInt("Level", 7), 7);
+    EXPECT_EQ(folder.Read("preferences.damaged-1.json"), whole.substr(0, cut));
+  }
+  for (const std::string& tail :
+       std::vector<std::string>{"x", "}", ",", " {}", "\xff", std::string(4096, '\0')}) {
+    SCOPED_TRACE(tail.substr(0, 4));
+    fs::remove(folder.Path() / "preferences.damaged-1.json");
+    folder.Write(kStore, whole + tail);
+    const Preferences preferences = Open();
+    EXPECT_TRUE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetInt("Sound"), 1);
+    EXPECT_EQ(preferences.GetInt("Level"), 12);
+    EXPECT_EQ(preferences.GetString("Name"), "Pip");
+    EXPECT_EQ(folder.Read("preferences.damaged-1.json"), whole + tail);
+  }
+}
+
+TEST_F(PreferencesTest, AKeyGivenTooOftenTakesItsValueFromTheLastGoodCopy) {
+  {
+    Preferences preferences = Open();
+    preferences.SetInt("Sound", 5);
+    ASSERT_TRUE(preferences.Flush());
+  }
+  std::string many = R"({"Name": "Mo", )";
+  for (int i = 0; i < 17; ++i) many += fmt::format(R"("Sound": {}, )", i);
+  folder.Write(kStore, many + R"("Level": 2})");
+  const Preferences preferences = Open();
+  EXPECT_TRUE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetString("Name"), "Mo");
+  EXPECT_EQ(preferences.GetInt("Level"), 2);
+  EXPECT_EQ(preferences.GetInt("Sound"), 5);
+  // The first of them are still offered to their owner.
+  EXPECT_EQ(preferences.GetText("Sound").others.size(), 17);
+}
+
+TEST_F(PreferencesTest, AStoreLongerThanAPlayersIsReadOnlyForItsOwnersKeys) {
+  constexpr std::array<std::string_view, 3> kKeys{"UserData", "Sound", "Name"};
+  const auto strays = [](int from, int count) {
+    std::string text;
+    for (int i = from; i < from + count; ++i) text += fmt::format(R"("k{:07}":{},)", i, i);
+    return text;
+  };
+  // Before the profile, and well after it, where nothing more is read.
+  const std::string text = "{" + strays(0, 300'000) + R"("Sound": 0, )" + strays(300'000, 200'000) +
+                           R"("UserData": "{\"countSpin\":4}", )" + strays(500'000, 200'000) +
+                           R"("Name": "Mo", "Level": 3})";
+  ASSERT_GT(text.size(), 6'000'000);
+  folder.Write(kStore, text);
+  Preferences preferences = Open(kKeys);
+  EXPECT_TRUE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetString("UserData"), R"({"countSpin":4})");
+  EXPECT_EQ(preferences.GetInt("Sound", 7), 0);
+  EXPECT_EQ(preferences.GetString("Name"), "");
+  EXPECT_EQ(preferences.GetInt("k0000001", 7), 7);
+  EXPECT_EQ(folder.Read("preferences.damaged-1.json"), text);
+  ASSERT_TRUE(preferences.Flush());
+  EXPECT_FALSE(Open(kKeys).WasDamaged());
+
+  // Within the limit, it keeps its owner's keys and the first of the others.
+  folder.Write(kStore, "{" + strays(0, 100) + R"("Name": "Mo", "Sound": 1})");
+  const Preferences few = Open(kKeys);
+  EXPECT_TRUE(few.WasDamaged());
+  EXPECT_EQ(few.GetString("Name"), "Mo");
+  EXPECT_EQ(few.GetInt("Sound"), 1);
+  EXPECT_EQ(few.GetInt("k0000063", 7), 63);
+  EXPECT_EQ(few.GetInt("k0000064", 7), 7);
+}
+
+TEST_F(PreferencesTest, AStoreIsKeptWithinWhatItCanWriteBack) {
+  constexpr std::array<std::string_view, 1> kKeys{"UserData"};
+  // Each byte that is not UTF-8 is written back as the three of U+FFFD.
+  const std::string junk(1'500'000, '\xff');
+  const std::string text = R"({"Junk": ")" + junk + R"(", "Name": "Mo", "UserData": "Pip"})";
+  ASSERT_LT(text.size(), 4 << 20);
+  folder.Write(kStore, text);
+  Preferences preferences = Open(kKeys);
+  EXPECT_TRUE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetString("UserData"), "Pip");
+  EXPECT_EQ(preferences.GetString("Name"), "Mo");
+  EXPECT_EQ(preferences.GetString("Junk"), "");
+  EXPECT_EQ(folder.Read("preferences.damaged-1.json"), text);
+  ASSERT_TRUE(preferences.Flush());
+  EXPECT_FALSE(Open(kKeys).WasDamaged());
+
+  // A value that grows takes the room of those that nothing reads, and the file that held them is
+  // kept.
+  folder.Write(kStore, R"({"Junk": ")" + std::string(3'000'000, 'a') + R"(", "UserData": "Pip"})");
+  const std::string full = folder.Read(kStore);
+  Preferences growing = Open(kKeys);
+  EXPECT_FALSE(growing.WasDamaged());
+  growing.SetString("Name", std::string(2'000'000, 'b'));
+  ASSERT_TRUE(growing.Flush());
+  EXPECT_EQ(folder.Read("preferences.damaged-2.json"), full);
+  EXPECT_EQ(Open(kKeys).GetString("Junk"), "");
+  EXPECT_EQ(Open(kKeys).GetString("UserData"), "Pip");
+  // But none that is read or set.
+  const ExpectedErrors errors;
+  growing.SetString("UserData", std::string(2'500'000, 'c'));
+  EXPECT_FALSE(growing.Flush());
+  EXPECT_EQ(growing.CurrentFailure(), Preferences::Failure::TooLong);
+
+  // Just within the limit as it is written, it is whole.
+  const std::string within(((4 << 20) - 17) / 3, '\xff');
+  folder.Write(kStore, R"({"Junk": ")" + within + R"("})");
+  EXPECT_FALSE(Open(kKeys).WasDamaged());
+  folder.Write(kStore, R"({"Junk": ")" + within + "\xff\"}");
+  EXPECT_TRUE(Open(kKeys).WasDamaged());
 }
 
 TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsUnsetAndTheRestIsKept) {
@@ -178,10 +397,19 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
 
   const bool wasSaved = (FullDisk(), preferences.Flush());
   EXPECT_FALSE(wasSaved);
-  EXPECT_TRUE(errors.Mention("Could not save"));
+  EXPECT_TRUE(errors.Mention("Could not save " + (folder.Path() / kStore).string() + ".draft-"));
+  EXPECT_EQ(preferences.CurrentFailure(), Preferences::Failure::Disk);
   EXPECT_EQ(Open().GetString("Name"), "Pip");
 
   EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(preferences.CurrentFailure(), std::nullopt);
+  EXPECT_EQ(Open().GetString("Name"), "Hexie");
+
+  // What would be longer than is read back is refused for that, and says so.
+  preferences.SetString("Name", std::string(5 << 20, 'a'));
+  EXPECT_FALSE(preferences.Flush());
+  EXPECT_EQ(preferences.CurrentFailure(), Preferences::Failure::TooLong);
+  EXPECT_TRUE(errors.Mention("longer than the 4194304 that are read back"));
   EXPECT_EQ(Open().GetString("Name"), "Hexie");
 }
 
@@ -201,23 +429,42 @@ TEST_F(PreferencesTest, ADamagedTextIsNotOverwrittenUntilItHasBeenKept) {
   EXPECT_EQ(Open().GetString("Name"), "Pip");
 }
 
-TEST_F(PreferencesTest, AFileLinkedInPlaceOfADraftIsNeverWrittenThrough) {
-  namespace fs = std::filesystem;
-  using Link = void (*)(const fs::path&, const fs::path&);
-  const Link links[] = {
+TEST_F(PreferencesTest, NothingFoundBesideTheStoreIsMetOrWrittenThrough) {
+  using Obstacle = void (*)(const fs::path&, const fs::path&);
+  const Obstacle obstacles[] = {
       [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); },
-      [](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); }};
-  for (const Link link : links) {
+      [](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); },
+      [](const fs::path& /*to*/, const fs::path& at) { fs::create_directory(at); }};
+  for (const Obstacle obstacle : obstacles) {
     folder.Write("victim", "untouched");
-    for (const char* draft : {"preferences.json.new", "preferences.last-good.json.new"}) {
-      fs::remove(folder.Path() / draft);
-      link(folder.Path() / "victim", folder.Path() / draft);
+    for (const char* name : {"preferences.json.new", "preferences.last-good.json.new",
+                             "Name.damaged-1.txt.new", "preferences.json.draft-AAAAAA"}) {
+      fs::remove(folder.Path() / name);
+      obstacle(folder.Path() / "victim", folder.Path() / name);
     }
-    Save("Pip");
+    Preferences preferences = Open();
+    preferences.SetAside("Name", "a scribble");
+    preferences.SetString("Name", "Pip");
+    ASSERT_TRUE(preferences.Flush());
     EXPECT_EQ(folder.Read("victim"), "untouched");
     EXPECT_EQ(Open().GetString("Name"), "Pip");
+    EXPECT_EQ(folder.Read("Name.damaged-1.txt"), "a scribble");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / kStore)));
+    fs::remove(folder.Path() / "Name.damaged-1.txt");
   }
+}
+
+TEST_F(PreferencesTest, DraftsThatAStoppedRunLeftAreRemoved) {
+  Save("Pip");
+  folder.Write("preferences.json.draft-Ab12Cd", "{\"Name\": \"Mo\"}");
+  folder.Write("Name.damaged-1.txt.draft-000000", "a scribble");
+  fs::create_directory(folder.Path() / "preferences.json.draft-ZZZZZZ");
+  folder.Write("preferences.json.draft-long-name", "theirs");
+  EXPECT_EQ(Open().GetString("Name"), "Pip");
+  std::vector<std::string> names;
+  for (const auto& [name, text] : Files()) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"preferences.json", "preferences.json.draft-ZZZZZZ",
+                                             "preferences.json.draft-long-name", kLastGood}));
 }
 
 TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeSave) {
