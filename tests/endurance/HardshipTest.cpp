@@ -100,6 +100,20 @@ TEST_F(HardshipTest, ASaveThatBeginsToFailIsToldAtOnceOverAFightThatGoesOn) {
   BlockSaving(false);
 }
 
+TEST_F(HardshipTest, ASaveRefusedForItsSizeSaysSo) {
+  StartAtHome(session);
+  const ExpectedErrors errors;
+  session.failsOnError = false;
+  UserData& profile = Manager().userData;
+  profile.fakeRankSurvival.resize(20'000, profile.fakeRankSurvival.front());
+  Manager().AddItem(ItemType::Money, 0, 1);
+  session.Frame();
+  EXPECT_TRUE(IsShown(ScreenIds::SaveFailedPanel));
+  EXPECT_EQ(TextOf("SaveFailedPanel/Message"), Localized("save_too_long"));
+  Manager().LoadScene(SceneName::Home);
+  ExpectNotice("save_too_long");
+}
+
 TEST_F(HardshipTest, ASaveThatFailsAsTheGameFirstStartsIsToldInThePlayersLanguage) {
   session.platform.device.language = SystemLanguage::German;
   const ExpectedErrors errors;

@@ -19,9 +19,14 @@ class HomeMain : public Component {
     router.ShowHomePanel();
     AudioClipManager::Instance().StopSound(SoundName::Gameplay);
     AudioClipManager::Instance().PlaySound(SoundName::Menu);
-    if (GameManager::Instance().TakeDamagedSaveNotice()) {
+    GameManager& manager = GameManager::Instance();
+    if (manager.TakeDamagedSaveNotice()) {
       router.ShowRewardPopup({.message = Localized("save_damaged")});
-    } else if (Preferences& store = GetWorld().Get<Preferences>(); !store.Flush()) {
+      return;
+    }
+    // Tries again whatever could not be saved, the profile too.
+    manager.SaveUserData();
+    if (const Preferences& store = GetWorld().Get<Preferences>(); store.CurrentFailure()) {
       router.ShowRewardPopup({.message = Localized(SaveFailureKey(store))});
     }
   }

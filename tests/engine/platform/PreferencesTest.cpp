@@ -203,7 +203,10 @@ TEST_F(PreferencesTest, AKeyGivenTooOftenTakesItsValueFromTheLastGoodCopy) {
   std::string many = R"({"Name": "Mo", )";
   for (int i = 0; i < 17; ++i) many += fmt::format(R"("Sound": {}, )", i);
   folder.Write(kStore, many + R"("Level": 2})");
+  const std::string copy = folder.Read(kLastGood);
   const Preferences preferences = Open();
+  // Its owner has yet to judge what the store held.
+  EXPECT_EQ(folder.Read(kLastGood), copy);
   EXPECT_TRUE(preferences.WasDamaged());
   EXPECT_EQ(preferences.GetString("Name"), "Mo");
   EXPECT_EQ(preferences.GetInt("Level"), 2);
