@@ -51,6 +51,8 @@ TEST_F(DataSceneManagerTest, AnOnlineOpponentIsRandomAndHasALevel) {
   EXPECT_THAT(Seen(&DataSceneManager::aiLevel, firstOfRun), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
   const std::set<int> wings = Seen(&DataSceneManager::wingEnemyId, firstOfRun);
   EXPECT_EQ(std::pair(*wings.begin(), *wings.rbegin()), std::pair(-1, 14));
+  const std::set<int> pets = Seen(&DataSceneManager::petEnemyId, firstOfRun);
+  EXPECT_EQ(std::pair(*pets.begin(), *pets.rbegin()), std::pair(-1, 7));
 
   match.aiLevel = 3;
   EXPECT_THAT(Seen(&DataSceneManager::aiLevel, [&] { match.SetEnemyRandom(); }), ElementsAre(3));

@@ -31,9 +31,11 @@ class GameManagerTest : public GameTest {
 };
 
 TEST_F(GameManagerTest, MoneyIsReportedAnnouncedAndSaved) {
-  game.AddItem(ItemType::Money, 0, 99);
+  game.AddItem(ItemType::Money, 0, 90);
+  game.AddItem(ItemType::Money, 0, 9);
   game.AddItem({ItemType::Money, 1, 5});
-  EXPECT_EQ(above.Take(), "earn 99 Gold;gold changed;earn 5 Gem;gems changed;");
+  EXPECT_EQ(above.Take(),
+            "earn 90 Gold;gold changed;earn 9 Gold;gold changed;earn 5 Gem;gems changed;");
   EXPECT_TRUE(IsSaved());
 
   game.SubItem(ItemType::Money, 0, 100);

@@ -28,6 +28,49 @@ TEST_F(LeaderboardTest, ANewBoardHasThreeChampionsAndNotThePlayer) {
   Manager().AddRankCampaign(false);
   EXPECT_EQ(Profile().rankCampaign, (RankData{9999, 9999, "You", 0, 0, 2, 1}));
   EXPECT_EQ(story, before);
+
+  // Battles and wins by place, from the lowest up to, but not including, the highest. The three
+  // champions win more than any other, so they are the first three.
+  const struct {
+    bool isStory;
+    int fromRow;
+    int toRow;
+    std::pair<int, int> battles;
+    std::pair<int, int> wins;
+  } places[] = {{true, 0, 3, {4000, 5000}, {1000, 4000}},
+                {true, 3, 30, {400, 500}, {50, 400}},
+                {false, 0, 3, {50, 80}, {20, 50}},
+                {false, 3, 30, {20, 50}, {10, 20}}};
+  const auto within = [](int value, std::pair<int, int> span) {
+    return value >= span.first && value < span.second;
+  };
+  for (int board = 0; board < 20; ++board) {
+    Profile().fakeRankCampaign.clear();
+    Profile().fakeRankSurvival.clear();
+    Manager().FakeRankCampaign();
+    Manager().FakeRankSurvival();
+    for (const auto& place : places) {
+      for (int i = place.fromRow; i < place.toRow; ++i) {
+        const RankData& row = (place.isStory ? story : survival).at(i);
+        EXPECT_TRUE(within(row.numberBattle, place.battles) && within(row.numberWin, place.wins))
+            << (place.isStory ? "story " : "survival ") << i << ": " << row.numberBattle << ", "
+            << row.numberWin;
+      }
+    }
+  }
+
+  // A first name and a last name, drawn apart.
+  const std::vector<FakeName>& names = Manager().configName.fakeNames;
+  int fromOneRow = 0;
+  for (const RankData& row : story) {
+    const size_t space = row.name.find(' ');
+    ASSERT_NE(space, std::string::npos) << row.name;
+    const auto first = std::ranges::find(names, row.name.substr(0, space), &FakeName::firstName);
+    const auto last = std::ranges::find(names, row.name.substr(space + 1), &FakeName::lastName);
+    ASSERT_TRUE(first != names.end() && last != names.end()) << row.name;
+    fromOneRow += first == last;
+  }
+  EXPECT_LT(fromOneRow, 30);
 }
 
 TEST_F(LeaderboardTest, ThePlayerEntersAtTheBottomAndIsNeverShownTwice) {
@@ -48,7 +91,26 @@ TEST_F(LeaderboardTest, ANewDayMovesTheOthersOnAndSortsBothBoards) {
   Manager().AddRankSurvival(100);
   Manager().AddRankSurvival(7);
   const int rivalsBest = Profile().fakeRankSurvival.front().numberWin;
+  const std::vector<RankData> storyBefore = Profile().fakeRankCampaign;
+  const std::vector<RankData> survivalBefore = Profile().fakeRankSurvival;
   Manager().NewDay();
+
+  // Each rival has had a day's battles and wins, wherever the sorting has put it.
+  for (const auto& [before, after] : {std::pair(&storyBefore, &Profile().fakeRankCampaign),
+                                      std::pair(&survivalBefore, &Profile().fakeRankSurvival)}) {
+    for (const RankData& rival : *before) {
+      if (rival.IsOwn()) continue;
+      const auto moved = std::ranges::find_if(*after, [&](const RankData& row) {
+        return std::tie(row.name, row.heroId, row.weaponId) ==
+               std::tie(rival.name, rival.heroId, rival.weaponId);
+      });
+      ASSERT_NE(moved, after->end()) << rival.name;
+      const int battles = moved->numberBattle - rival.numberBattle;
+      const int wins = moved->numberWin - rival.numberWin;
+      EXPECT_TRUE(battles >= 5 && battles < 10 && wins >= 1 && wins < 5)
+          << rival.name << ": " << battles << ", " << wins;
+    }
+  }
 
   ExpectRanked(Profile().fakeRankCampaign);
   ExpectRanked(Profile().fakeRankSurvival);

@@ -165,7 +165,8 @@ TEST_F(SaveTest, AValueThatCannotBeHeldCostsItselfAlone) {
       {"/countPlay", R"("\ud800")", [](UserData& p) { p.countPlay = 0; }},
       {"/stageDatas/0/star", "-1e400",
        [](UserData& p) { p.stageDatas.erase(p.stageDatas.begin()); }},
-      {"/claimSevenDay/2", deep, [](UserData& p) { p.claimSevenDay[2] = 0; }},
+      // Early in the list, so that the flags after it would show a shift.
+      {"/claimSevenDay/0", deep, [](UserData& p) { p.claimSevenDay[0] = 0; }},
       {"/heroSelectedId", "tru", [](UserData& p) { p.heroSelectedId = 0; }},
   };
   for (const Case& odd : cases) {

@@ -195,8 +195,14 @@ TEST_F(AdsTest, WithNoRewardedAdLoadedTheRequestIsOnlyReported) {
   RunFor(8);
   AskForReward("loaded");
   RunFor(kWholeAd);
+  Client().SetFailing(AdKind::Rewarded, AdStep::Load, true);
   PressEscape();
   EXPECT_THAT(paid, ElementsAre("loaded"));
+
+  // The reload after it fails, and counts as the first failure since the ad that came.
+  Events();
+  AskForReward("not reloaded");
+  EXPECT_THAT(Events(), ElementsAre("Load_Video count=1"));
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ TEST_F(RemindersTest, EveryPauseLeavesTheNextNoonAndTheNextEvening) {
   const LocalNotification& evening = Client().Scheduled()[1];
   EXPECT_EQ(evening.text, NotificationManager::Instance().messageNotification.message);
   EXPECT_EQ(evening.smallIcon + " " + evening.largeIcon, "app_icon_small app_icon_large");
-  EXPECT_EQ(Client().Channels().at(evening.channelId).name, "Default Channel");
+  const NotificationChannel& channel = Client().Channels().at(evening.channelId);
+  EXPECT_EQ(std::tie(channel.id, channel.name, channel.importance, channel.description),
+            std::tuple("channel_id", "Default Channel", 3, "Generic notifications"));
 }
 
 TEST_F(RemindersTest, AReminderIsShownOnceADayMinimisedOrNot) {
