@@ -289,6 +289,29 @@ TEST_F(PreferencesTest, AStoreIsKeptWithinWhatItCanWriteBack) {
   EXPECT_TRUE(Open(kKeys).WasDamaged());
 }
 
+TEST_F(PreferencesTest, WhatIsNoPlainFileAtTheNameIsSetAsideAndTheLastGoodCopyUsed) {
+  Save("Pip");
+  const fs::path store = folder.Path() / kStore;
+  using Make = void (*)(const fs::path&);
+  const Make kinds[] = {
+      [](const fs::path& at) { fs::create_directory(at); },
+      [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+      [](const fs::path& at) { fs::create_symlink(at.parent_path() / "nothing", at); },
+      [](const fs::path& at) { fs::create_symlink(at, at); }};
+  int count = 0;
+  for (const Make make : kinds) {
+    SCOPED_TRACE(count);
+    fs::remove(store);
+    make(store);
+    const Preferences preferences = Open();
+    EXPECT_TRUE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetString("Name"), "Pip");
+    EXPECT_TRUE(fs::exists(
+        fs::symlink_status(folder.Path() / fmt::format("preferences.damaged-{}.json", ++count))));
+    EXPECT_FALSE(Open().WasDamaged());
+  }
+}
+
 TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsUnsetAndTheRestIsKept) {
   folder.Write(kStore, R"({"Sound": true, "A": null, "B": 1.5, "C": {"D": 1}, "E": [["F"]],)"
                        R"( "G": 18446744073709551615, "Name": "Pip", "Level": -2})");
