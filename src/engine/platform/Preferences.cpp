@@ -50,8 +50,8 @@ std::pair<StoreReading, StoreReading> ReadBoth(const fs::path& file, const fs::p
         fmt::format("{} cannot be read: {}", error.path1().string(), error.code().message());
     LogError("{}", reason);
     throw std::runtime_error(fmt::format(
-        "{}. The game has changed nothing, and stops here: once this user may read and write the "
-        "file, start the game again.",
+        "{}.\nThe game has changed nothing, and stops here. Once this user may read and write "
+        "the file, start the game again.",
         reason));
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/harness/AdViewer.h"
+#include "screens/kit/LocalizeHelper.h"
 #include "screens/router/UIController.h"
 
 namespace yard {
@@ -91,6 +92,11 @@ const Shot kSaveFailed("save-failed",
                          router.ShowPauseWindow();
                          router.ShowSaveFailedPanel();
                          gallery.Take("save-failed-pause", 0.5);
+                         // As a save refused for its size tells it.
+                         gallery.session.Get("SaveFailedPanel/Message")
+                             .Require<LocalizeHelper>()
+                             .SetKey("save_too_long");
+                         gallery.Take("save-too-long-pause", 0.5);
                        });
 
 const Shot kMatchEnd("match-end", "the revive offer and the results", [](Gallery& gallery) {

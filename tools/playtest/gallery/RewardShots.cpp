@@ -13,7 +13,7 @@ const Shot kRewards("rewards", "the reward popup and the first gift", [](Gallery
       {.items = std::vector<BaseItem>{
            {ItemType::Money, 0, 12345}, {ItemType::Character, 3, 1}, {ItemType::Weapon, 22, 1}}});
   gallery.Take("reward-popup");
-  for (const char* key : {"no_internet_connect", "save_damaged", "save_failed"}) {
+  for (const char* key : {"no_internet_connect", "save_damaged", "save_failed", "save_too_long"}) {
     router.ShowRewardPopup({.message = Localized(key)});
     gallery.Take(fmt::format("notice-{}", key));
   }
