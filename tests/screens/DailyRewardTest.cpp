@@ -47,6 +47,9 @@ TEST_F(DailyRewardTest, AnAdAfterTheClaimPromisesWhatItGivesMoneyTwiceOverAndAnI
     EXPECT_EQ(TextOf("DailyRewardWindow/WatchAd/Amount/Number"), amount) << day;
     EXPECT_EQ(TextOf("DailyRewardWindow/WatchAd/Label"), label) << day;
     EXPECT_EQ(TextOf("DailyRewardWindow/Hint"), hint) << day;
+    EXPECT_EQ(SpriteOf("DailyRewardWindow/WatchAd/Amount/Icon"),
+              SpriteOf(fmt::format("Day{}/Icon", day)))
+        << day;
 
     Tap("DailyRewardWindow/WatchAd");
     AdViewer(session).Watch();
