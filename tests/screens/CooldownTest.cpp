@@ -26,6 +26,10 @@ class CooldownTest : public ScreenTest, public testing::WithParamInterface<bool>
 
 TEST_P(CooldownTest, RunsOnWhileTheWindowIsShutAndAcrossAChangeOfConnection) {
   StartAndOpen(ReturningProfile(), GetParam());
+  const std::vector<RewardProgress>& steps = Manager().configRewardProgress.rewardProgresses;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(SpriteOf(fmt::format("Step{}/Card/Icon", i)), steps[i].icon) << i;
+  }
   Tap("Step0/Claim");
   Tap("RewardProgressWindow/Close");
   session.Wait(12);

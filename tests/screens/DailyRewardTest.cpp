@@ -32,8 +32,10 @@ TEST_F(DailyRewardTest, AnAdAfterTheClaimPromisesWhatItGivesMoneyTwiceOverAndAnI
     int day;
     const char* amount;
     const char* label;
-  } cases[] = {{1, "600", "x2 reward"}, {3, "1", "Claim"}};
-  for (const auto& [day, amount, label] : cases) {
+    const char* hint;
+  } cases[] = {{1, "600", "x2 reward", "Come back tomorrow!"},
+               {3, "1", "Claim", "Pick a day you missed!"}};
+  for (const auto& [day, amount, label, hint] : cases) {
     std::vector<int> claims(7, 0);
     claims.at(day - 1) = 1;
     OpenOnDay(day, claims);
@@ -44,6 +46,10 @@ TEST_F(DailyRewardTest, AnAdAfterTheClaimPromisesWhatItGivesMoneyTwiceOverAndAnI
     const int64_t before = owned();
     EXPECT_EQ(TextOf("DailyRewardWindow/WatchAd/Amount/Number"), amount) << day;
     EXPECT_EQ(TextOf("DailyRewardWindow/WatchAd/Label"), label) << day;
+    EXPECT_EQ(TextOf("DailyRewardWindow/Hint"), hint) << day;
+    EXPECT_EQ(SpriteOf("DailyRewardWindow/WatchAd/Amount/Icon"),
+              SpriteOf(fmt::format("Day{}/Icon", day)))
+        << day;
 
     Tap("DailyRewardWindow/WatchAd");
     AdViewer(session).Watch();

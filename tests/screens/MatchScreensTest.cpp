@@ -150,6 +150,22 @@ TEST_F(MatchScreensTest, AReplayAddsAStarAndLeadsToTheFirstStageNotWon) {
   }
 }
 
+TEST_F(MatchScreensTest, EachOfferShowsItsWeaponAndLendsThatOne) {
+  StartAtHome(session);
+  Begin(ModePlay::StoryMode);
+  const ConfigItemPrice& weapons = Manager().configWeaponPrice;
+  Router().ShowTryWeapon({*weapons.Find(5), *weapons.Find(9), *weapons.Find(14)});
+  Settle();
+  for (const auto& [card, id] : {std::pair{"First", 5}, {"Second", 9}, {"Third", 14}}) {
+    EXPECT_EQ(TextOf(fmt::format("{}/Name", card)), weapons.Find(id)->name) << card;
+    EXPECT_EQ(SpriteOf(fmt::format("{}/Tile/Icon", card)), weapons.Find(id)->avatar) << card;
+  }
+  Tap("Second/Try");
+  AdViewer(session).Watch();
+  Settle();
+  EXPECT_EQ(FighterProbe::Left().HeldWeapon().GetWeaponStats().id, 9);
+}
+
 TEST_F(MatchScreensTest, TheVersusPanelPartsOnItsEventAndStaysShown) {
   StartAtHome(session);
   Router().ShowVSPanel();

@@ -2,6 +2,7 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/platform/Preferences.h"
 #include "screens/ranking/RankingCellView.h"
+#include "screens/ranking/RewardRankingCellView.h"
 #include "screens/reward/BaseItemView.h"
 #include "support/ScreenTest.h"
 
@@ -25,10 +26,16 @@ TEST_F(RankingTest, RowsShowMedalsRatesAndThePlayerAlsoWhenRecycled) {
   std::vector<RankData>& board = Profile().fakeRankCampaign;
   board[2].numberWin = 7;
   board[2].numberBattle = 12;
+  board[2].heroId = 3;
+  board[2].weaponId = 12;
   board[3] = *Profile().rankCampaign;
+  Profile().fakeRankSurvival[0].numberBattle = 41;
+  Profile().fakeRankSurvival[0].numberWin = 9;
   Tap("LeftHomePanel/Ranking");
 
   EXPECT_EQ(Row(2).textBattle->text, "58%");
+  EXPECT_EQ(Row(2).iconHero->sprite, Manager().configCharacterPrice.Find(3)->avatar);
+  EXPECT_EQ(Row(2).iconWeapon->sprite, Manager().configWeaponPrice.Find(12)->avatar);
   EXPECT_EQ(Row(2).iconRank->sprite, Row(2).rankTop3[2]);
   EXPECT_FALSE(Row(2).textRank->IsRunning());
   EXPECT_EQ(Row(3).textBattle->text, "0%");
@@ -40,6 +47,10 @@ TEST_F(RankingTest, RowsShowMedalsRatesAndThePlayerAlsoWhenRecycled) {
   EXPECT_EQ(Row(29).textRank->text, "30");
   EXPECT_TRUE(Row(29).textRank->IsRunning());
   EXPECT_FALSE(session.Find("RankingWindow/Own"));
+
+  Tap("RankingWindow/Survival");
+  EXPECT_EQ(Row(0).textBattle->text, "41");
+  EXPECT_EQ(Row(0).textNumberWin->text, "9");
 }
 
 TEST_F(RankingTest, ThePlayersNameAndThePrizeKindsAreTheSameInEveryLanguage) {
@@ -54,6 +65,14 @@ TEST_F(RankingTest, ThePlayersNameAndThePrizeKindsAreTheSameInEveryLanguage) {
     const std::vector<std::string> kinds{TextOf("Prize1/Item"), TextOf("Prize2/Item"),
                                          TextOf("Prize3/Item")};
     EXPECT_EQ(kinds, (std::vector<std::string>{"Character", "Weapon", "Wing"})) << language;
+    const std::vector<const Sprite*>& icons =
+        session.Get("Prize1").Require<RewardRankingCellView>().itemIcons;
+    const std::vector<const Sprite*> shown{
+        SpriteOf("Prize1/Tile/Icon"), SpriteOf("Prize2/Tile/Icon"), SpriteOf("Prize3/Tile/Icon")};
+    EXPECT_EQ(shown, (std::vector{icons.at(static_cast<size_t>(ItemType::Character)),
+                                  icons.at(static_cast<size_t>(ItemType::Weapon)),
+                                  icons.at(static_cast<size_t>(ItemType::Wing))}))
+        << language;
     session.Quit();
   }
 }

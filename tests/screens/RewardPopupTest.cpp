@@ -9,6 +9,7 @@ TEST_F(RewardPopupTest, ShowsItemsInRowsAndGrantsNothing) {
   StartAtHome(session);
   std::vector<BaseItem> items(5, {ItemType::Money, 0, 12345});
   items[1] = {ItemType::Weapon, 22, 1};
+  items[3] = {ItemType::Money, 1, 5};
   Router().ShowRewardPopup({.items = items});
   Settle();
 
@@ -21,6 +22,9 @@ TEST_F(RewardPopupTest, ShowsItemsInRowsAndGrantsNothing) {
   EXPECT_EQ(SpriteOf("Tile2/Icon"), Manager().configWeaponPrice.Find(22)->avatar);
   EXPECT_FALSE(session.Find("Tile2/Number"));
   EXPECT_EQ(TextOf("Tile3/Number"), "12.3K");
+  const std::vector<CurrencyIcon>& currencies = Manager().configCurrencyIcon.currencyIcons;
+  EXPECT_EQ(SpriteOf("Tile3/Icon"), currencies.at(0).icon);
+  EXPECT_EQ(SpriteOf("Tile4/Icon"), currencies.at(1).icon);
 
   Tap("RewardPopup/Ok");
   EXPECT_FALSE(IsShown(ScreenIds::RewardPopup));

@@ -1,5 +1,7 @@
 #include "playtest/harness/AdViewer.h"
 #include "screens/previews/UICharacterSkeleton.h"
+#include "screens/reward/RewardCellView.h"
+#include "screens/shop/ItemShop.h"
 #include "support/ScreenTest.h"
 
 namespace yard {
@@ -30,6 +32,7 @@ TEST_F(ShopTest, NoneEndsTheCardButNotWhatThePackGives) {
   PackShopData& pack = Manager().configSaleOffer.packShopDatas[0];
   pack.itemShopDatas = {{true, {ItemType::Character, 4, 1}},
                         {false, {ItemType::Money, 0, 3000}},
+                        {false, {ItemType::Money, 1, 40}},
                         {false, {ItemType::None, 0, 0}},
                         {false, {ItemType::Weapon, 12, 1}}};
   Router().ShowSaleWindow(Manager().configSaleOffer);
@@ -37,14 +40,23 @@ TEST_F(ShopTest, NoneEndsTheCardButNotWhatThePackGives) {
   const std::vector<bool> shown{
       session.Find(pack.name + "/Line1") != nullptr, session.Find(pack.name + "/Line2") != nullptr,
       session.Find(pack.name + "/Line3") != nullptr, session.Find(pack.name + "/Line4") != nullptr};
-  EXPECT_EQ(shown, (std::vector{true, true, false, false}));
+  EXPECT_EQ(shown, (std::vector{true, true, true, false}));
+  const ItemShop& line = session.Get(pack.name + "/Line1").Require<ItemShop>();
+  const std::vector<const Sprite*> icons{SpriteOf(pack.name + "/Line1/Icon"),
+                                         SpriteOf(pack.name + "/Line2/Icon"),
+                                         SpriteOf(pack.name + "/Line3/Icon")};
+  EXPECT_EQ(icons, (std::vector{line.iconHero, line.iconGold, line.iconGem}));
+  EXPECT_EQ(TextOf(pack.name + "/Line3/Text"), "40");
   EXPECT_EQ(session.Get(pack.name + "/Character").Require<UICharacterSkeleton>().activeWeaponId, 12)
       << "the hero holds the first weapon of the contents";
 
   Tap(pack.name + "/Buy");
-  EXPECT_TRUE(session.Find("RewardPopup/Tile3"));
-  EXPECT_FALSE(session.Find("RewardPopup/Tile4")) << "None gives nothing, not even a tile";
+  int rows = 0;
+  session.GetWorld().ForEachActive<RewardCellView>([&](const RewardCellView&) { ++rows; });
+  EXPECT_EQ(rows, 1) << "None gives nothing, not even a tile";
+  EXPECT_EQ(SpriteOf("RewardPopup/Tile4/Icon"), Manager().configWeaponPrice.Find(12)->avatar);
   EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Character, 4));
+  EXPECT_EQ(Manager().GetResourceGem(), 40);
   EXPECT_EQ(Manager().GetResourceGold(), 3000);
   EXPECT_TRUE(Manager().IsOwnerItem(ItemType::Weapon, 12));
 }
