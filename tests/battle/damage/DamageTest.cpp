@@ -82,6 +82,27 @@ TEST_F(DamageTest, AHitBoxRestsFiveStepsAfterAHit) {
   EXPECT_EQ(strikeAgainIn(1), 6) << "only a hit that also pushes starts the rest again";
 }
 
+TEST_F(DamageTest, ABladePushesHarderTheFasterItCrossesABodyPartUpToALimit) {
+  const Handle<Object> blade = Shoot(true, true);
+  blade->Require<CharacterDamageController>().forceParts = 1000;
+  const auto pushAt = [&](float speed) {
+    Body& part = Target("Parts");
+    blade->SetActive(false);
+    blade->SetPosition(kRange - Vec2{0.99f, 0});
+    blade->SetActive(true);
+    // Across the line to the part, so that how far the push reaches stays the same.
+    blade->Require<Body>().SetVelocity({0, speed});
+    Steps(2);
+    const float push = part.Velocity().x;
+    part.GetObject().Destroy();
+    return push;
+  };
+  const float strongest = pushAt(6);
+  EXPECT_GT(strongest, 0);
+  EXPECT_NEAR(pushAt(12), strongest, 1e-4);
+  EXPECT_NEAR(pushAt(2), strongest / 2, 1e-4);
+}
+
 TEST_F(DamageTest, AKnockBackOfItsOwnIsNotLeftInThePooledEffectForOthers) {
   const Handle<Object> blade = Shoot(true, true);
   const auto reachOfAHitBy = [&](FunctionRef<void()> strike) {
