@@ -122,6 +122,8 @@ TEST_F(MatchFlowTest, HeadsAreHeldFor98StepsAndAgainOnceTheRoundIsDecided) {
   const auto& targets = GetWorld().FindActive<CameraController>()->targets;
   ASSERT_EQ(targets.size(), 1);
   EXPECT_TRUE(targets[0].object->IsWithin(Right().Root()));
+  EXPECT_EQ(std::pair(targets[0].horizontalInfluence, targets[0].verticalInfluence),
+            std::pair(1.0f, 1.0f));
 }
 
 TEST_F(MatchFlowTest, HeadsHeldByARoundDecidedEarlyAreLetGoOnTheStepAsEver) {

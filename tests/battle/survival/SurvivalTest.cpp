@@ -31,12 +31,12 @@ class SurvivalTest : public ArenaTest {
   }
 
   /// Something tagged as a weapon flies through the whole enemy.
-  void Strike(Object& enemy) {
+  void Strike(Object& enemy, float speed = 20) {
     const Template blow = Template::Parse(GetWorld().GetResources(), "Blow", R"({
-        "layer": "PlayerAttack", "tag": "Weapon", "Body": {}, "CircleCollider": {"radius": 2, "isTrigger": true}})");
+        "layer": "PlayerAttack", "tag": "Weapon", "Body": {"gravityScale": 0}, "CircleCollider": {"radius": 2, "isTrigger": true}})");
     Object& object = GetWorld().Instantiate(blow);
     object.SetPosition(enemy.Find("Body")->Position());
-    object.Require<Body>().SetVelocity({20, 0});
+    object.Require<Body>().SetVelocity({speed, 0});
     Steps(1);
     object.Destroy();
   }
@@ -66,6 +66,21 @@ TEST_F(SurvivalTest, AStruckEnemyGoesLimpCountsOnceAndComesBackWhole) {
   Strike(enemy);
   Steps(55);
   EXPECT_TRUE(Battle().IsRoundOver() && Battle().isWin);
+}
+
+TEST_F(SurvivalTest, OnlyABlowFasterThanItsImpactPowerFellsAnEnemy) {
+  BeginWave(1, 0);
+  Steps(2);
+  ASSERT_EQ(Enemies().size(), 1);
+  Object& enemy = *Enemies()[0];
+  enemy.ForEach<Body>([](Body& part) { part.SetConstraints(Constraints::FreezeAll); });
+  // Its template leaves the impact power at 1.
+  Strike(enemy, 1);
+  Steps(70);
+  EXPECT_EQ(Match().NumberEnemyKill(), 0);
+  Strike(enemy, 1.1f);
+  Steps(70);
+  EXPECT_EQ(Match().NumberEnemyKill(), 1);
 }
 
 TEST_F(SurvivalTest, AnEnemyBumpedAgainAndAgainTurnsUntouchableForAWhile) {
