@@ -85,8 +85,11 @@ TEST_F(MapsTest, AMineIgnoresACrateAndHurtsEitherSideAlike) {
   for (const FighterProbe& fighter : {FighterProbe::Left(), FighterProbe::Right()}) {
     EXPECT_EQ(fighter.Health().currentHealth, HealthBar::kMaxHealth);
     const Object& mine = Place("Maps/Kit/Mine", fighter.Part("Foot_L").Position());
+    arena.Steps(3);
+    EXPECT_TRUE(mine.IsActive());
+    arena.Steps(1);
+    EXPECT_FALSE(mine.IsActive()) << "it goes off on the third step after it is touched";
     arena.session.Wait(1.5);
-    EXPECT_FALSE(mine.IsActive());
     EXPECT_THAT(fighter.Health().currentHealth, testing::AllOf(testing::Gt(70), testing::Lt(90)));
   }
 }

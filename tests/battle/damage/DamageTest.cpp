@@ -81,6 +81,10 @@ TEST_F(DamageTest, AHitBoxRestsFiveStepsAfterAHit) {
   EXPECT_EQ(strikeAgainIn(5), 0);
   EXPECT_EQ(strikeAgainIn(1), 6);
   EXPECT_EQ(strikeAgainIn(1), 6) << "only a hit that also pushes starts the rest again";
+  // Pushes rest ten steps.
+  EXPECT_EQ(strikeAgainIn(3), 6);
+  EXPECT_EQ(strikeAgainIn(1), 6);
+  EXPECT_EQ(strikeAgainIn(1), 0);
 }
 
 TEST_F(DamageTest, ABladePushesAPartByItsRowsForceHarderTheFasterItGoesUpToALimit) {

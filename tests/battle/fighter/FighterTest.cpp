@@ -121,6 +121,10 @@ TEST_F(FighterTest, IsDressedFromTheMatchRecordAndFacesItsWay) {
   EXPECT_EQ(Battle().playerWeapon->GetObject().name, "Sword");
   EXPECT_FALSE(Left().Part("Weapons/Hammer").IsActive());
   EXPECT_LT(Left().JointGap(), 0.3);
+
+  Match().petEnemyId = 7;
+  arena->Reload();
+  EXPECT_TRUE(Right().Root().Find("Cinder")) << "the last pet of the table";
 }
 
 TEST_F(FighterTest, TheTutorialLendsItsOwnLoadoutWhateverTheRecordSays) {

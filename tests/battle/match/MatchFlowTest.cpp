@@ -5,6 +5,7 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/Template.h"
 #include "engine/render/views/CameraController.h"
+#include "engine/render/views/SpriteView.h"
 #include "engine/scene/LayerTable.h"
 #include "playtest/fight/Duel.h"
 #include "support/ArenaTest.h"
@@ -119,11 +120,27 @@ TEST_F(MatchFlowTest, HeadsAreHeldFor98StepsAndAgainOnceTheRoundIsDecided) {
   Battle().ReduceHealth(false, HealthBar::kMaxHealth);
   EXPECT_TRUE(IsHeld(Left()) && IsHeld(Right()));
   EXPECT_EQ(std::pair(Match().numberPlayerWin, Match().numberEnemyWin), std::pair(0, 1));
-  const auto& targets = GetWorld().FindActive<CameraController>()->targets;
+  const auto& camera = *GetWorld().FindActive<CameraController>();
+  EXPECT_EQ(std::pair(camera.horizontalSmoothness, camera.verticalSmoothness),
+            std::pair(0.15f, 0.15f));
+  const auto& targets = camera.targets;
   ASSERT_EQ(targets.size(), 1);
   EXPECT_TRUE(targets[0].object->IsWithin(Right().Root()));
   EXPECT_EQ(std::pair(targets[0].horizontalInfluence, targets[0].verticalInfluence),
             std::pair(1.0f, 1.0f));
+}
+
+TEST_F(MatchFlowTest, AHealthBarShowsItsShareForAHundredStepsAfterEachChange) {
+  Begin().Steps(150);
+  const HealthBar& bar = Left().Health();
+  const auto isShown = [&] { return bar.GetObject().Require<SpriteView>().color.a == 1; };
+  EXPECT_FALSE(isShown());
+  Battle().ReduceHealth(true, 25);
+  Steps(100);
+  EXPECT_TRUE(isShown());
+  EXPECT_EQ(bar.GetObject().Find("Fill")->LocalScale().x, 0.75f);
+  Steps(1);
+  EXPECT_FALSE(isShown());
 }
 
 TEST_F(MatchFlowTest, HeadsHeldByARoundDecidedEarlyAreLetGoOnTheStepAsEver) {

@@ -212,6 +212,17 @@ TEST_P(AllWeaponsTest, GivesEverythingBackWhenSwappedInMidSkill) {
   }
 }
 
+TEST_P(AllWeaponsTest, ItsOwnHitBoxHurtsWithTheDamageOfItsRowAfterItsSkillToo) {
+  Arm(kLeft);
+  Opponent().Root().SetActive(false);
+  const auto& hitBox = *Held().GetObject().GetInChildren<CharacterDamageController>();
+  const float expected = Held().GetWeaponStats().damage;
+  EXPECT_EQ(hitBox.damage, expected);
+  Held().DoActiveSkill();
+  Steps(kStepsUntilOver);
+  EXPECT_EQ(hitBox.damage, expected);
+}
+
 /// What the skill sends out first carries the damage; a blast that it leaves behind has its own.
 TEST_P(AllWeaponsTest, ItsSkillHurtsWithTheSkillDamageOfItsRow) {
   if (!GetParam().skillDamage) GTEST_SKIP() << "its skill keeps a damage of its own";
