@@ -109,6 +109,10 @@ TEST_F(FighterTest, IsDressedFromTheMatchRecordAndFacesItsWay) {
   EXPECT_EQ(Left().HeldWeapon().GetObject().name, "Hammer");
   EXPECT_FALSE(Right().Root().GetInChildren<PetController>());
 
+  EXPECT_FALSE(head.flipX);
+  arena->hands.PushStick(LeftJoystick, {-0.3f, 0.95f});
+  Steps(5);
+  EXPECT_TRUE(head.flipX) << "a steep push turns it too";
   arena->hands.PushStick(LeftJoystick, {-1, 0});
   Steps(kStepsUntilReady);
   EXPECT_TRUE(head.flipX);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/Sides.h"
 #include "battle/match/EndGame.h"
 #include "core/GameManager.h"
@@ -110,6 +112,18 @@ TEST_F(MatchFlowTest, AWonSurvivalRoundCarriesAtLeastOneHealth) {
   }
 }
 
+TEST_F(MatchFlowTest, EachWonSurvivalRoundDrawsItsWaveAnew) {
+  Begin({.mode = ModePlay::Survival});
+  std::set<int> layouts;
+  for (int round = 0; round < 8; ++round) {
+    Battle().FinishRound(true);
+    Battle().CheckEndGame();
+    layouts.insert(Match().mapSurvivalId);
+    arena->Reload();
+  }
+  EXPECT_GT(layouts.size(), 1);
+}
+
 TEST_F(MatchFlowTest, HeadsAreHeldFor98StepsAndAgainOnceTheRoundIsDecided) {
   Begin().Steps(98);
   EXPECT_TRUE(IsHeld(Left()) && IsHeld(Right()));
@@ -131,10 +145,18 @@ TEST_F(MatchFlowTest, HeadsAreHeldFor98StepsAndAgainOnceTheRoundIsDecided) {
 }
 
 TEST_F(MatchFlowTest, AHealthBarShowsItsShareForAHundredStepsAfterEachChange) {
+  Begin({.mode = ModePlay::Survival}).Steps(1);
+  const auto isShown = [] {
+    return Left().Health().GetObject().Require<SpriteView>().color.a == 1;
+  };
+  EXPECT_FALSE(isShown()) << "a survival round starts with it hidden";
+
   Begin().Steps(150);
   const HealthBar& bar = Left().Health();
-  const auto isShown = [&] { return bar.GetObject().Require<SpriteView>().color.a == 1; };
   EXPECT_FALSE(isShown());
+  EXPECT_LT(Distance(bar.GetObject().Position(), Left().Part("Head").Position() + Vec2{0, 3.1f}),
+            0.3)
+      << "over the head";
   Battle().ReduceHealth(true, 25);
   Steps(100);
   EXPECT_TRUE(isShown());

@@ -212,15 +212,29 @@ TEST_P(AllWeaponsTest, GivesEverythingBackWhenSwappedInMidSkill) {
   }
 }
 
-TEST_P(AllWeaponsTest, ItsOwnHitBoxHurtsWithTheDamageOfItsRowAfterItsSkillToo) {
+TEST_P(AllWeaponsTest, ItsOwnHitBoxesHurtWithTheDamageOfItsRowAfterItsSkillToo) {
   Arm(kLeft);
   Opponent().Root().SetActive(false);
-  const auto& hitBox = *Held().GetObject().GetInChildren<CharacterDamageController>();
   const float expected = Held().GetWeaponStats().damage;
-  EXPECT_EQ(hitBox.damage, expected);
+  const auto others = [&] {
+    std::vector<std::string> found;
+    // The whole weapon, which for some is more than the body that aims. What its skill brings out
+    // is put away again by then, and may hurt by a damage of its own.
+    Object* whole = &Held().GetObject();
+    while (whole->Parent()->name != "Weapons") whole = whole->Parent();
+    whole->ForEach<CharacterDamageController>([&](const CharacterDamageController& hitBox) {
+      const Object& object = hitBox.GetObject();
+      if (!hitBox.IsRunning()) return;
+      if (hitBox.damage != expected) {
+        found.push_back(fmt::format("{} {}", object.Path(), hitBox.damage));
+      }
+    });
+    return found;
+  };
+  EXPECT_THAT(others(), testing::IsEmpty());
   Held().DoActiveSkill();
   Steps(kStepsUntilOver);
-  EXPECT_EQ(hitBox.damage, expected);
+  EXPECT_THAT(others(), testing::IsEmpty());
 }
 
 /// What the skill sends out first carries the damage; a blast that it leaves behind has its own.
