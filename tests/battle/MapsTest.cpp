@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "engine/content/ComponentType.h"
 #include "engine/render/views/CameraBoundaries.h"
+#include "engine/render/views/GradientView.h"
 #include "playtest/fight/Arena.h"
 
 namespace yard {
@@ -85,8 +86,11 @@ TEST_F(MapsTest, AMineIgnoresACrateAndHurtsEitherSideAlike) {
   for (const FighterProbe& fighter : {FighterProbe::Left(), FighterProbe::Right()}) {
     EXPECT_EQ(fighter.Health().currentHealth, HealthBar::kMaxHealth);
     const Object& mine = Place("Maps/Kit/Mine", fighter.Part("Foot_L").Position());
+    arena.Steps(3);
+    EXPECT_TRUE(mine.IsActive());
+    arena.Steps(1);
+    EXPECT_FALSE(mine.IsActive()) << "it goes off on the third step after it is touched";
     arena.session.Wait(1.5);
-    EXPECT_FALSE(mine.IsActive());
     EXPECT_THAT(fighter.Health().currentHealth, testing::AllOf(testing::Gt(70), testing::Lt(90)));
   }
 }
@@ -113,16 +117,18 @@ TEST_F(MapsTest, ABananaTripsOnlyByTheFootAndAlwaysGivesTheFeetBack) {
   }
 }
 
-TEST_F(MapsTest, TheMapDecidesTheCloudTheBoundsAndTheCameraLimit) {
+TEST_F(MapsTest, TheMapDecidesTheCloudTheBoundsTheCameraLimitAndTheSky) {
   struct Case {
     int map;
     std::string_view name;
     bool hasCloud;
     bool isLarge;
+    std::string_view skyTop, skyBottom;
   };
-  for (const Case& expected :
-       {Case{0, "Lawn", true, false}, Case{11, "Circuit", false, false},
-        Case{14, "Minefield", false, false}, Case{22, "Docklands", true, true}}) {
+  for (const Case& expected : {Case{0, "Lawn", true, false, "#4fb0f2", "#dff6f4"},
+                               Case{11, "Circuit", false, false, "#14123a", "#4a3888"},
+                               Case{14, "Minefield", false, false, "#0e1c40", "#2c5890"},
+                               Case{22, "Docklands", true, true, "#38a8f0", "#e4fcf4"}}) {
     SCOPED_TRACE(expected.map);
     Arena round({.map = expected.map});
     World& world = round.GetWorld();
@@ -131,6 +137,9 @@ TEST_F(MapsTest, TheMapDecidesTheCloudTheBoundsAndTheCameraLimit) {
     EXPECT_EQ(world.FindObject("BoundLarge")->IsActive(), expected.isLarge);
     EXPECT_EQ(world.FindObject("BoundNormal")->IsActive(), !expected.isLarge);
     EXPECT_EQ(world.FindObject("Camera")->Require<CameraBoundaries>().useRight, !expected.isLarge);
+    const auto& sky = world.FindObject("Sky")->Require<GradientView>();
+    EXPECT_EQ(sky.startColor, Color::Parse(expected.skyTop));
+    EXPECT_EQ(sky.endColor, Color::Parse(expected.skyBottom));
   }
 }
 

@@ -52,5 +52,30 @@ TEST_F(RegenHealthPanelTest, EachCardDoesWhatItSaysInTheNextRound) {
   EXPECT_EQ(std::pair(Profile().heroSelectedId, Profile().weaponSelectedId), std::pair(3, 2));
 }
 
+TEST_F(RegenHealthPanelTest, OffersItsThreeBonusesWhenThereIsNothingToSwapTo) {
+  StartAtHome(session);
+  const auto keepSelected = [](std::vector<BaseItem>& owned, int selected) {
+    std::erase_if(owned, [&](const BaseItem& item) { return item.itemId != selected; });
+    ASSERT_EQ(owned.size(), 1);
+  };
+  keepSelected(Profile().heroes, Profile().heroSelectedId);
+  keepSelected(Profile().weapons, Profile().weaponSelectedId);
+  Tap("RightHomePanel/Survival");
+  session.Wait(0.1);
+
+  Match().roundSurvival = 3;
+  for (int draw = 0; draw < 3; ++draw) {
+    Router().ShowRegenHealthPanel();
+    session.Frame();
+    for (const auto& [card, isOffered] : {std::pair("HealthOption", true),
+                                          {"ShieldOption", true},
+                                          {"AttackOption", true},
+                                          {"HeroOption", false},
+                                          {"WeaponOption", false}}) {
+      EXPECT_EQ(session.Find(card) != nullptr, isOffered) << card;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace yard

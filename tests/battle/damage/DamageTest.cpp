@@ -1,6 +1,7 @@
 #include <list>
 
 #include "battle/damage/Spawning.h"
+#include "data/tables/ConfigWeaponStats.h"
 #include "engine/content/Template.h"
 #include "engine/physics/Collider.h"
 #include "support/ArenaTest.h"
@@ -80,6 +81,45 @@ TEST_F(DamageTest, AHitBoxRestsFiveStepsAfterAHit) {
   EXPECT_EQ(strikeAgainIn(5), 0);
   EXPECT_EQ(strikeAgainIn(1), 6);
   EXPECT_EQ(strikeAgainIn(1), 6) << "only a hit that also pushes starts the rest again";
+  // Pushes rest ten steps.
+  EXPECT_EQ(strikeAgainIn(3), 6);
+  EXPECT_EQ(strikeAgainIn(1), 6);
+  EXPECT_EQ(strikeAgainIn(1), 0);
+}
+
+TEST_F(DamageTest, ABladePushesAPartByItsRowsForceHarderTheFasterItGoesUpToALimit) {
+  const Handle<Object> blade = Shoot(true, true);
+  blade->Require<CharacterDamageController>().SetStats(
+      {.damage = 12, .forceHead = 2000, .forceParts = 1000, .forceWeakPoint = 3000});
+  const auto pushAt = [&](std::string_view tag, float speed) {
+    Body& struck = Target(tag);
+    blade->SetActive(false);
+    blade->SetPosition(kRange - Vec2{0.99f, 0});
+    blade->SetActive(true);
+    // Across the line to what it strikes, so that how far the push reaches stays the same.
+    blade->Require<Body>().SetVelocity({0, speed});
+    Steps(2);
+    const float push = struck.Velocity().x;
+    struck.GetObject().Destroy();
+    return push;
+  };
+  // At 6 units a second a punch is at its strongest, 40, and reaches 0.99 units.
+  const float strongest = pushAt("Parts", 6);
+  ASSERT_GT(strongest, 0);
+  const struct {
+    const char* tag;
+    float speed;
+    float push;
+  } cases[] = {
+      {"Parts", 12, 1},
+      {"Parts", 2, 0.5f},
+      {"Head", 12, 2},
+      {"WeakPoint", 12, 4.5f},
+  };
+  for (const auto& row : cases) {
+    EXPECT_NEAR(pushAt(row.tag, row.speed) / strongest, row.push, row.push / 100)
+        << row.tag << " at " << row.speed;
+  }
 }
 
 TEST_F(DamageTest, AKnockBackOfItsOwnIsNotLeftInThePooledEffectForOthers) {

@@ -109,6 +109,10 @@ TEST_F(FighterTest, IsDressedFromTheMatchRecordAndFacesItsWay) {
   EXPECT_EQ(Left().HeldWeapon().GetObject().name, "Hammer");
   EXPECT_FALSE(Right().Root().GetInChildren<PetController>());
 
+  EXPECT_FALSE(head.flipX);
+  arena->hands.PushStick(LeftJoystick, {-0.3f, 0.95f});
+  Steps(5);
+  EXPECT_TRUE(head.flipX) << "a steep push turns it too";
   arena->hands.PushStick(LeftJoystick, {-1, 0});
   Steps(kStepsUntilReady);
   EXPECT_TRUE(head.flipX);
@@ -121,6 +125,10 @@ TEST_F(FighterTest, IsDressedFromTheMatchRecordAndFacesItsWay) {
   EXPECT_EQ(Battle().playerWeapon->GetObject().name, "Sword");
   EXPECT_FALSE(Left().Part("Weapons/Hammer").IsActive());
   EXPECT_LT(Left().JointGap(), 0.3);
+
+  Match().petEnemyId = 7;
+  arena->Reload();
+  EXPECT_TRUE(Right().Root().Find("Cinder")) << "the last pet of the table";
 }
 
 TEST_F(FighterTest, TheTutorialLendsItsOwnLoadoutWhateverTheRecordSays) {

@@ -1,3 +1,4 @@
+#include "core/NameConstants.h"
 #include "engine/animation/skeleton/SkeletonView.h"
 #include "support/ArenaTest.h"
 
@@ -58,6 +59,19 @@ TEST_F(PetTest, ComingNearTheHeadStartsTheWholePauseAgain) {
   EXPECT_FALSE(HasLeft(5));
   Wait(0.2);
   EXPECT_TRUE(HasLeft(5));
+}
+
+TEST_F(PetTest, ComesDownBehindTheWayItsOwnerIsHeading) {
+  for (const bool isHeadingRight : {true, false}) {
+    if (isHeadingRight) arena->hands.PushStick(NameConstants::LeftJoystick, {1, 0});
+    PutAt(0);
+    Pet().SetPosition(Pet().Position() + Vec2{0, 8});
+    Wait(4);
+    const float right = Pet().Position().x - Head().Position().x;
+    EXPECT_LT(Distance(Pet().Position(), Head().Position()), 3);
+    EXPECT_EQ(right < 0, isHeadingRight) << right;
+    arena->hands.ReleaseStick(NameConstants::LeftJoystick);
+  }
 }
 
 TEST_F(PetTest, TurnsToFaceTheHeadOnce) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/Sides.h"
 #include "battle/match/EndGame.h"
 #include "core/GameManager.h"
@@ -5,6 +7,7 @@
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/content/Template.h"
 #include "engine/render/views/CameraController.h"
+#include "engine/render/views/SpriteView.h"
 #include "engine/scene/LayerTable.h"
 #include "playtest/fight/Duel.h"
 #include "support/ArenaTest.h"
@@ -109,6 +112,18 @@ TEST_F(MatchFlowTest, AWonSurvivalRoundCarriesAtLeastOneHealth) {
   }
 }
 
+TEST_F(MatchFlowTest, EachWonSurvivalRoundDrawsItsWaveAnew) {
+  Begin({.mode = ModePlay::Survival});
+  std::set<int> layouts;
+  for (int round = 0; round < 8; ++round) {
+    Battle().FinishRound(true);
+    Battle().CheckEndGame();
+    layouts.insert(Match().mapSurvivalId);
+    arena->Reload();
+  }
+  EXPECT_GT(layouts.size(), 1);
+}
+
 TEST_F(MatchFlowTest, HeadsAreHeldFor98StepsAndAgainOnceTheRoundIsDecided) {
   Begin().Steps(98);
   EXPECT_TRUE(IsHeld(Left()) && IsHeld(Right()));
@@ -119,9 +134,35 @@ TEST_F(MatchFlowTest, HeadsAreHeldFor98StepsAndAgainOnceTheRoundIsDecided) {
   Battle().ReduceHealth(false, HealthBar::kMaxHealth);
   EXPECT_TRUE(IsHeld(Left()) && IsHeld(Right()));
   EXPECT_EQ(std::pair(Match().numberPlayerWin, Match().numberEnemyWin), std::pair(0, 1));
-  const auto& targets = GetWorld().FindActive<CameraController>()->targets;
+  const auto& camera = *GetWorld().FindActive<CameraController>();
+  EXPECT_EQ(std::pair(camera.horizontalSmoothness, camera.verticalSmoothness),
+            std::pair(0.15f, 0.15f));
+  const auto& targets = camera.targets;
   ASSERT_EQ(targets.size(), 1);
   EXPECT_TRUE(targets[0].object->IsWithin(Right().Root()));
+  EXPECT_EQ(std::pair(targets[0].horizontalInfluence, targets[0].verticalInfluence),
+            std::pair(1.0f, 1.0f));
+}
+
+TEST_F(MatchFlowTest, AHealthBarShowsItsShareForAHundredStepsAfterEachChange) {
+  Begin({.mode = ModePlay::Survival}).Steps(1);
+  const auto isShown = [] {
+    return Left().Health().GetObject().Require<SpriteView>().color.a == 1;
+  };
+  EXPECT_FALSE(isShown()) << "a survival round starts with it hidden";
+
+  Begin().Steps(150);
+  const HealthBar& bar = Left().Health();
+  EXPECT_FALSE(isShown());
+  EXPECT_LT(Distance(bar.GetObject().Position(), Left().Part("Head").Position() + Vec2{0, 3.1f}),
+            0.3)
+      << "over the head";
+  Battle().ReduceHealth(true, 25);
+  Steps(100);
+  EXPECT_TRUE(isShown());
+  EXPECT_EQ(bar.GetObject().Find("Fill")->LocalScale().x, 0.75f);
+  Steps(1);
+  EXPECT_FALSE(isShown());
 }
 
 TEST_F(MatchFlowTest, HeadsHeldByARoundDecidedEarlyAreLetGoOnTheStepAsEver) {

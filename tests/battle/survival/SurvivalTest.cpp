@@ -1,8 +1,11 @@
+#include <set>
+
 #include "battle/Sides.h"
 #include "battle/match/EndGame.h"
 #include "battle/survival/CollisionSurvival.h"
 #include "core/GameManager.h"
 #include "engine/content/Template.h"
+#include "engine/render/views/SpriteView.h"
 #include "playtest/fight/StickBot.h"
 #include "support/ArenaTest.h"
 
@@ -31,12 +34,12 @@ class SurvivalTest : public ArenaTest {
   }
 
   /// Something tagged as a weapon flies through the whole enemy.
-  void Strike(Object& enemy) {
+  void Strike(Object& enemy, float speed = 20) {
     const Template blow = Template::Parse(GetWorld().GetResources(), "Blow", R"({
-        "layer": "PlayerAttack", "tag": "Weapon", "Body": {}, "CircleCollider": {"radius": 2, "isTrigger": true}})");
+        "layer": "PlayerAttack", "tag": "Weapon", "Body": {"gravityScale": 0}, "CircleCollider": {"radius": 2, "isTrigger": true}})");
     Object& object = GetWorld().Instantiate(blow);
     object.SetPosition(enemy.Find("Body")->Position());
-    object.Require<Body>().SetVelocity({20, 0});
+    object.Require<Body>().SetVelocity({speed, 0});
     Steps(1);
     object.Destroy();
   }
@@ -68,6 +71,21 @@ TEST_F(SurvivalTest, AStruckEnemyGoesLimpCountsOnceAndComesBackWhole) {
   EXPECT_TRUE(Battle().IsRoundOver() && Battle().isWin);
 }
 
+TEST_F(SurvivalTest, OnlyABlowFasterThanItsImpactPowerFellsAnEnemy) {
+  BeginWave(1, 0);
+  Steps(2);
+  ASSERT_EQ(Enemies().size(), 1);
+  Object& enemy = *Enemies()[0];
+  enemy.ForEach<Body>([](Body& part) { part.SetConstraints(Constraints::FreezeAll); });
+  // Its template leaves the impact power at 1.
+  Strike(enemy, 1);
+  Steps(70);
+  EXPECT_EQ(Match().NumberEnemyKill(), 0);
+  Strike(enemy, 1.1f);
+  Steps(70);
+  EXPECT_EQ(Match().NumberEnemyKill(), 1);
+}
+
 TEST_F(SurvivalTest, AnEnemyBumpedAgainAndAgainTurnsUntouchableForAWhile) {
   BeginWave(1, 0);
   Steps(2);
@@ -88,7 +106,7 @@ TEST_F(SurvivalTest, AnEnemyBumpedAgainAndAgainTurnsUntouchableForAWhile) {
     ++bumps;
   }
   EXPECT_EQ(body.GetLayer(), layers::kGhost);
-  EXPECT_GE(bumps, 4);
+  EXPECT_EQ(bumps, 5);
   Steps(40);
   EXPECT_EQ(body.GetLayer(), layers::kGhost);
   Steps(60);
@@ -104,20 +122,37 @@ TEST_F(SurvivalTest, EnemiesWearDownAnIdlePlayerHalfAsFastThroughTheShieldBonus)
     EXPECT_TRUE(arena->session.WaitUntil([&] { return health < HealthBar::kMaxHealth; }, 15));
     return HealthBar::kMaxHealth - health;
   };
-  EXPECT_NEAR(firstWound(true), firstWound(false) / 2, 1e-3);
+  const float unshielded = firstWound(false);
+  EXPECT_NEAR(unshielded, 1.4f, 1e-3) << "what a touch costs";
+  EXPECT_NEAR(firstWound(true), unshielded / 2, 1e-3);
   EXPECT_TRUE(arena->session.WaitUntil([&] { return Battle().IsRoundOver(); }, 90));
   EXPECT_FALSE(Battle().isWin);
 }
 
-TEST_F(SurvivalTest, TheAttackBonusSkipsTheWarmUpOfOneRound) {
+TEST_F(SurvivalTest, TheBonusesLastOneRound) {
   Begin({.mode = ModePlay::Survival});
-  Match().hasSurvivalAttack = true;
+  Match().hasSurvivalAttack = Match().hasSurvivalShield = true;
   arena->Reload();
   EXPECT_TRUE(Battle().playerWeapon->CanAttack());
   Battle().FinishRound(true);
   Battle().CheckEndGame();
   arena->Reload();
   EXPECT_FALSE(Battle().playerWeapon->CanAttack());
+  Battle().ReduceHealth(true, 20);
+  EXPECT_EQ(Left().Health().currentHealth, 80) << "the shield is gone";
+}
+
+TEST_F(SurvivalTest, EnemiesWearTheHenchmensSkins) {
+  BeginWave(12, 0);
+  Steps(30);
+  std::set<const Sprite*> heads;
+  for (const int henchman : {13, 14, 15}) {
+    heads.insert(GameManager::Instance().configCharacterSkin.Find(henchman)->head);
+  }
+  ASSERT_EQ(Enemies().size(), 12);
+  for (Object* enemy : Enemies()) {
+    EXPECT_TRUE(heads.contains(enemy->Find("Head")->Require<SpriteView>().sprite));
+  }
 }
 
 class EveryWaveTest : public SurvivalTest, public testing::WithParamInterface<int> {};

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "battle/Sides.h"
 #include "core/NameConstants.h"
 #include "core/events/EventDispatcherExtension.h"
+#include "data/tables/ConfigWeaponStats.h"
 #include "engine/render/views/SpriteView.h"
 #include "playtest/fight/Gait.h"
 #include "support/ArenaTest.h"
@@ -15,6 +18,9 @@ struct WeaponCase {
   int cooldown;
   /// The name of what its skill, or one of its powers, sends along the aim.
   const char* shot = nullptr;
+  /// The entry of the table's skill damages that whatever its skill puts into the world carries;
+  /// none where that keeps a damage of its own.
+  std::optional<size_t> skillDamage;
   bool waitsForButton = true;
   float fastestRun = 9;
 };
@@ -26,31 +32,31 @@ const WeaponCase kWeapons[] = {
 
     // Swung and thrust
     {"Guitar", 10, 150},
-    {"Katana", 11, 375},
+    {.name = "Katana", .id = 11, .cooldown = 375, .skillDamage = 0},
     {"Scythe", 14, 370},
     {"Axe", 15, 270},
     {"Lance", 16, 200, "Ball"},
     {"Spear", 20, 200},
     {"LightSaber", 21, 10},
-    {"Shuriken", 23, 50, "Star"},
+    {"Shuriken", 23, 50, "Star", 0},
 
     // Fired, thrown and worn
-    {"Gun", 3, 190, "Comet"},
-    {"Sniper", 17, 220, "Pod"},
-    {"Bow", 5, 200, "Arrow"},
-    {"Bazooka", 22, 220, "SuperRocket"},
-    {"Bomb", 12, 90, "Thrown"},
-    {"IceCream", 8, 150, "Ball"},
+    {"Gun", 3, 190, "Comet", 1},
+    {"Sniper", 17, 220, "Pod", 0},
+    {"Bow", 5, 200, "Arrow", 0},
+    {"Bazooka", 22, 220, "SuperRocket", 1},
+    {"Bomb", 12, 90, "Thrown", 0},
+    {"IceCream", 8, 150, "Ball", 0},
     {.name = "Boot", .id = 9, .cooldown = 200, .fastestRun = 12},
-    {"Glove", 7, 240, "Punch"},
+    {"Glove", 7, 240, "Punch", 0},
 
     // With a mind of their own
     {"Grappin", 2, 0, "Hook"},
-    {"Scepter", 4, 100, "Bullet"},
+    {"Scepter", 4, 100, "Bullet", 0},
     {"Boomerang", 6, 0, "Thrown"},
     {"PortalGun", 13, 70, "GreenBullet"},
     {"Shield", 18, 200, "Slash"},
-    {"PowerGauntlet", 19, 200, "Bullet", false},
+    {"PowerGauntlet", 19, 200, "Bullet", {}, false},
 };
 
 /// Longer than any skill, cool-down or lifetime.
@@ -203,6 +209,55 @@ TEST_P(AllWeaponsTest, GivesEverythingBackWhenSwappedInMidSkill) {
     ASSERT_EQ(Condition(Owner()) + Condition(Opponent()), conditions) << "use " << use;
     PostEvent(Battle(), EventID::TryWeapon, id);
     Steps(kStepsUntilOver);
+  }
+}
+
+TEST_P(AllWeaponsTest, ItsOwnHitBoxesHurtWithTheDamageOfItsRowAfterItsSkillToo) {
+  Arm(kLeft);
+  Opponent().Root().SetActive(false);
+  const float expected = Held().GetWeaponStats().damage;
+  const auto others = [&] {
+    std::vector<std::string> found;
+    // The whole weapon, which for some is more than the body that aims. What its skill brings out
+    // is put away again by then, and may hurt by a damage of its own.
+    Object* whole = &Held().GetObject();
+    while (whole->Parent()->name != "Weapons") whole = whole->Parent();
+    whole->ForEach<CharacterDamageController>([&](const CharacterDamageController& hitBox) {
+      const Object& object = hitBox.GetObject();
+      if (!hitBox.IsRunning()) return;
+      if (hitBox.damage != expected) {
+        found.push_back(fmt::format("{} {}", object.Path(), hitBox.damage));
+      }
+    });
+    return found;
+  };
+  EXPECT_THAT(others(), testing::IsEmpty());
+  Held().DoActiveSkill();
+  Steps(kStepsUntilOver);
+  EXPECT_THAT(others(), testing::IsEmpty());
+}
+
+/// What the skill sends out first carries the damage; a blast that it leaves behind has its own.
+TEST_P(AllWeaponsTest, ItsSkillHurtsWithTheSkillDamageOfItsRow) {
+  if (!GetParam().skillDamage) GTEST_SKIP() << "its skill keeps a damage of its own";
+  Arm(kLeft);
+  Opponent().Root().SetActive(false);
+  const float expected = Held().GetWeaponStats().damageSkill.at(*GetParam().skillDamage);
+  Held().DoActiveSkill();
+  std::set<std::string> carried;
+  for (int step = 0; carried.empty() && step < kStepsUntilOver; ++step) {
+    Steps(1);
+    GetWorld().ForEachActive<CharacterDamageController>([&](CharacterDamageController& hitBox) {
+      const Object& object = hitBox.GetObject();
+      if (hitBox.baseCharacterDirection == &Owner().Controller() &&
+          !object.IsWithin(Owner().Root())) {
+        carried.insert(fmt::format("{} {}", object.Path(), hitBox.damage));
+      }
+    });
+  }
+  ASSERT_THAT(carried, testing::Not(testing::IsEmpty()));
+  for (const std::string& hitBox : carried) {
+    EXPECT_THAT(hitBox, testing::EndsWith(fmt::format(" {}", expected)));
   }
 }
 
