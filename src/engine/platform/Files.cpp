@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -57,9 +58,10 @@ bool IsDraftName(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& file, size_t maxBytes) {
+  constexpr size_t kPieceBytes = size_t{1} << 20;
   std::string text;
   try {
-    const FileKind kind = ReadFileInPieces(file, size_t{1} << 20, [&](std::string_view piece) {
+    const FileKind kind = ReadFileInPieces(file, kPieceBytes, [&](std::string_view piece) {
       text += piece;
       return text.size() <= maxBytes;
     });
@@ -86,7 +88,9 @@ FileKind ReadFileInPieces(const fs::path& file, size_t pieceBytes,
   Require(fstat(input.Number(), &status) == 0, "cannot read", file);
   if (!S_ISREG(status.st_mode)) return FileKind::NotAPlainFile;
 
-  std::string piece(std::max<size_t>(pieceBytes, 1), '\0');
+  // As long as the file, and one byte more to see its end, so that a small file costs little.
+  const auto size = static_cast<size_t>(std::max<off_t>(status.st_size, 0));
+  std::string piece(std::clamp<size_t>(size + 1, 1, std::max<size_t>(pieceBytes, 1)), '\0');
   for (;;) {
     const ssize_t count = read(input.Number(), piece.data(), piece.size());
     if (count < 0 && errno == EINTR) continue;
