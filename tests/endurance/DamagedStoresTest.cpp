@@ -395,8 +395,13 @@ TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
         // The one value costs itself alone.
         auto before = Members(repaired, platform.clock);
         auto after = Members(Profile(), platform.clock);
-        before.erase(store.member);
-        after.erase(store.member);
+        // The player's own row stands on its board too, where the row of its own member counts.
+        static const std::map<std::string, std::string> kAlsoOnBoard{
+            {"rankCampaign", "fakeRankCampaign"}, {"rankSurvival", "fakeRankSurvival"}};
+        for (auto* members : {&before, &after}) {
+          members->erase(store.member);
+          if (kAlsoOnBoard.contains(store.member)) members->erase(kAlsoOnBoard.at(store.member));
+        }
         ASSERT_EQ(after, before);
       }
     }
