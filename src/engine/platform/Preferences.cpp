@@ -126,10 +126,9 @@ bool Preferences::Flush() { return Save(true); }
 
 bool Preferences::Save(bool isLastGoodToo) {
   try {
-    if (hasChanges) MakeRoom();
     KeepWhatIsDamaged();
     if (hasChanges) {
-      const std::string text = StoreText(contents.values);
+      const std::string text = TextToSave();
       ReplaceFile(file, text);
       if (!isLastGoodToo) return true;
       ReplaceFile(lastGoodFile, text);
@@ -148,21 +147,32 @@ bool Preferences::Save(bool isLastGoodToo) {
   return false;
 }
 
-void Preferences::MakeRoom() {
+std::string Preferences::TextToSave() {
+  try {
+    return StoreText(contents.values);
+  } catch (const StoreTooLong&) {
+    if (!MakeRoom()) throw;
+  }
+  KeepWhatIsDamaged();
+  return StoreText(contents.values);
+}
+
+bool Preferences::MakeRoom() {
   std::vector<std::string> needed = keys;
   for (const std::string& key : keysSet) {
     if (std::ranges::find(keys, key) == keys.end()) needed.push_back(key);
   }
   Values kept = contents.values;
-  if (!LeaveOutWhatDoesNotFit(kept, needed)) return;
+  if (!LeaveOutWhatDoesNotFit(kept, needed)) return false;
   // Only values that nothing reads or sets make room; the file that held them is kept.
   for (const std::string& key : needed) {
-    if (contents.values.contains(key) && !kept.contains(key)) return;
+    if (contents.values.contains(key) && !kept.contains(key)) return false;
   }
   LogWarning("{} has no room for what is saved; the values that nothing reads are left out",
              file.string());
   contents.values = std::move(kept);
   hasFileToSetAside = true;
+  return true;
 }
 
 void Preferences::ReportFailure(std::string_view why, Failure failure) {

@@ -88,9 +88,12 @@ class Preferences {
   void Set(std::string_view key, Value value);
   /// Writes the store, and the last good copy too unless it is only the store that is mended.
   bool Save(bool isLastGoodToo);
+  /// The store's text. When it would be too long, the values that nothing reads or sets make room
+  /// for it, and the file that held them is kept first.
+  std::string TextToSave();
   /// Leaves out what does not fit in the store, as long as none of the owner's keys, nor any key
-  /// set in this run, need go.
-  void MakeRoom();
+  /// set in this run, need go. Whether it did.
+  bool MakeRoom();
   void KeepWhatIsDamaged();
 
   std::filesystem::path file;

@@ -24,9 +24,15 @@ class HomeMain : public Component {
       router.ShowRewardPopup({.message = Localized("save_damaged")});
       return;
     }
-    // Tries again whatever could not be saved, the profile too.
-    manager.SaveUserData();
-    if (const Preferences& store = GetWorld().Get<Preferences>(); store.CurrentFailure()) {
+    // Tries again whatever could not be saved. A profile refused for its size never reached the
+    // store, so only its own save can try it again.
+    Preferences& store = GetWorld().Get<Preferences>();
+    if (store.CurrentFailure() == Preferences::Failure::TooLong) {
+      manager.SaveUserData();
+    } else {
+      store.Flush();
+    }
+    if (store.CurrentFailure()) {
       router.ShowRewardPopup({.message = Localized(SaveFailureKey(store))});
     }
   }
