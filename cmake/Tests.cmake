@@ -20,7 +20,8 @@ if(YARD_SANITIZE)
   # The software renderer's worker threads, and the driver's thread that writes its shader cache
   # to the disk, are still about when the leak check runs at exit, and now and then it crashes on
   # them. Drawn on the test's own thread, with no cache, the pictures are the same.
-  set(test_environment ENVIRONMENT "LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+  set(test_environment ENVIRONMENT LP_NUM_THREADS=0
+                       ENVIRONMENT_MODIFICATION MESA_SHADER_CACHE_DISABLE=set:true)
 endif()
 gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      PROPERTIES ${test_environment})
