@@ -40,10 +40,7 @@ bool MemberScanner::Take(std::string_view piece) {
 void MemberScanner::Step(char c) {
   switch (state) {
     case State::BeforeObject:
-      if (c == '{')
-        state = State::BeforeKey;
-      else if (!IsWhiteSpace(c))
-        state = State::Broken;
+      Expect(c, '{', State::BeforeKey);
       return;
     case State::BeforeKey:
       if (c == '"') {
@@ -58,19 +55,10 @@ void MemberScanner::Step(char c) {
       return;
     case State::InKey:
       if (key.size() <= kMostKeyBytes) key += c;
-      if (isEscaped) {
-        isEscaped = false;
-      } else if (c == '\\') {
-        isEscaped = true;
-      } else if (c == '"') {
-        state = State::BeforeColon;
-      }
+      if (ClosesString(c)) state = State::BeforeColon;
       return;
     case State::BeforeColon:
-      if (c == ':')
-        state = State::BeforeValue;
-      else if (!IsWhiteSpace(c))
-        state = State::Broken;
+      Expect(c, ':', State::BeforeValue);
       return;
     case State::BeforeValue:
       if (!IsWhiteSpace(c)) BeginValue(c);
@@ -87,16 +75,11 @@ void MemberScanner::Step(char c) {
       return;
     case State::InString:
       Keep(c);
-      if (isEscaped) {
-        isEscaped = false;
-      } else if (c == '\\') {
-        isEscaped = true;
-      } else if (c == '"') {
-        if (depth == 0) {
-          EndValue();
-        } else {
-          state = State::InValue;
-        }
+      if (!ClosesString(c)) return;
+      if (depth == 0) {
+        EndValue();
+      } else {
+        state = State::InValue;
       }
       return;
     case State::InWord:
@@ -119,6 +102,23 @@ void MemberScanner::Step(char c) {
     case State::Broken:
       return;
   }
+}
+
+void MemberScanner::Expect(char c, char wanted, State next) {
+  if (c == wanted) {
+    state = next;
+  } else if (!IsWhiteSpace(c)) {
+    state = State::Broken;
+  }
+}
+
+bool MemberScanner::ClosesString(char c) {
+  if (isEscaped) {
+    isEscaped = false;
+    return false;
+  }
+  isEscaped = c == '\\';
+  return c == '"';
 }
 
 void MemberScanner::BeginValue(char c) {

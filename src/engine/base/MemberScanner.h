@@ -44,6 +44,10 @@ class MemberScanner {
 
   /// Takes one byte, and where a value ends, the member.
   void Step(char c);
+  /// `wanted`, after any white space, leads to `next`; anything else breaks the structure.
+  void Expect(char c, char wanted, State next);
+  /// Follows the escapes inside a string: whether `c` is the quote that ends it.
+  bool ClosesString(char c);
   void BeginValue(char c);
   void EndValue();
   void Keep(char c);
