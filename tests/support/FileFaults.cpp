@@ -50,8 +50,9 @@ FileFault::FileFault(Call call, std::string ending, int error) {
 
 FileFault::~FileFault() {
   const std::scoped_lock lock(faultsMutex);
-  faults.clear();
-  isArmed = false;
+  // Faults live in scopes, so the last one made is the first to go.
+  faults.pop_back();
+  isArmed = !faults.empty();
 }
 
 }  // namespace yard
