@@ -31,12 +31,12 @@ Candidate Judge(std::string text, bool isAlone, std::string_view origin, GameMan
     ProfileReading reading;
     if (!candidate.text.empty()) reading = ReadProfileLeniently(candidate.text);
     RepairProfile(reading.profile, manager, manager.GetRandom());
-    const Clock& clock = manager.GetWorld().Get<Clock>();
-    if (const size_t length = LongestProfileLength(reading.profile, clock);
-        length > kMostProfileBytes) {
-      throw std::length_error(fmt::format("repaired, it could take {} bytes", length));
+    MeasuredProfile written =
+        WriteMeasuredProfile(reading.profile, manager.GetWorld().Get<Clock>());
+    if (written.longestLength > kMostProfileBytes) {
+      throw std::length_error(
+          fmt::format("repaired, it could take {} bytes", written.longestLength));
     }
-    std::string written = WriteProfile(reading.profile, clock);
     if (reading.lostValues > 0) {
       LogWarning("{} loses {} values, the first at {:.200}", origin, reading.lostValues,
                  reading.firstLoss);
@@ -44,7 +44,7 @@ Candidate Judge(std::string text, bool isAlone, std::string_view origin, GameMan
     if (!isAlone) LogWarning("{} holds other values beside it", origin);
     candidate.isWhole = isAlone && reading.lostValues == 0;
     candidate.profile = std::move(reading.profile);
-    candidate.written = std::move(written);
+    candidate.written = std::move(written.text);
   } catch (const std::exception& error) {
     LogWarning("{} is damaged: {:.200}", origin, error.what());
   }
@@ -127,17 +127,17 @@ UserData GameManager::LoadUserData() {
 
 void GameManager::SaveUserData() {
   if (!hasLoadedUserData) return;
-  const Clock& clock = GetWorld().Get<Clock>();
+  MeasuredProfile written = WriteMeasuredProfile(userData, GetWorld().Get<Clock>());
   auto& store = GetWorld().Get<Preferences>();
   // Better the last copy than one that the next start would refuse.
-  if (const size_t length = LongestProfileLength(userData, clock); length > kMostProfileBytes) {
+  if (written.longestLength > kMostProfileBytes) {
     store.ReportFailure(
         fmt::format("The profile is not saved: at up to {} bytes, it could not be read back",
-                    length),
+                    written.longestLength),
         Preferences::Failure::TooLong);
     return;
   }
-  store.SetString(NameConstants::UserData, WriteProfile(userData, clock));
+  store.SetString(NameConstants::UserData, std::move(written.text));
   store.Flush();
 }
 

@@ -327,7 +327,8 @@ class DamagedStores : public GameTest {
       UserData profile = ReadProfile(store.userData);
       Random random(1);
       RepairProfile(profile, Manager(), random);
-      if (LongestProfileLength(profile, platform.clock) > kMostProfileBytes) return std::nullopt;
+      if (WriteMeasuredProfile(profile, platform.clock).longestLength > kMostProfileBytes)
+        return std::nullopt;
       return profile;
     } catch (const std::exception&) {
       return std::nullopt;

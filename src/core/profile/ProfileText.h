@@ -13,10 +13,19 @@ inline constexpr size_t kMostProfileBytes = size_t{1} << 20;
 /// The profile as compact JSON. The clock stands in for a time whose parts make no date.
 std::string WriteProfile(const UserData& profile, const Clock& clock);
 
-/// The length of the longest text that `WriteProfile` could make of the profile within the clock's
-/// second: a time that stands for now is written with a fraction, or without one when it is zero.
-/// A profile is saved, and a saved one taken, only while this is at most `kMostProfileBytes`.
-size_t LongestProfileLength(const UserData& profile, const Clock& clock);
+/// The profile's text, and how long it could be.
+struct MeasuredProfile {
+  /// As `WriteProfile` makes it.
+  std::string text;
+  /// The length of the longest text that `WriteProfile` could make of the profile within the
+  /// clock's second: a time that stands for now is written with a fraction, or without one when it
+  /// is zero. A profile is saved, and a saved one taken, only while this is at most
+  /// `kMostProfileBytes`.
+  size_t longestLength;
+};
+
+/// The profile as `WriteProfile` writes it, measured in the same pass.
+MeasuredProfile WriteMeasuredProfile(const UserData& profile, const Clock& clock);
 
 /// What a saved text gave.
 struct ProfileReading {

@@ -16,73 +16,67 @@ std::string IsoText(const TimeInGame& time) {
                      time.Hours, time.Minutes, time.Second);
 }
 
-/// "2024-03-05T14:07:09.25+01:00", without a fraction that is zero.
-std::string IsoTextOfNow(const Clock& clock) {
-  const UtcTime now = clock.UtcNow();
-  std::string fraction = fmt::format(".{:03}", (now - chrono::floor<chrono::seconds>(now)).count());
-  fraction.erase(fraction.find_last_not_of(".0") + 1);
-  const auto offset = chrono::duration_cast<chrono::minutes>(clock.LocalOffset(now)).count();
-  return fmt::format("{}{}{}{:02}:{:02}", IsoText(TimeInGame(InLocalZone(now, clock))), fraction,
-                     offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
-}
-
 /// Turns the profile's members into JSON values.
 struct Writer {
   const Clock& clock;
+  /// How many bytes longer the fractions of the times of now could be written within the second.
+  size_t growth = 0;
 
   template <class Plain>
-  Value Write(const Plain& value) const {
+  Value Write(const Plain& value) {
     return value;
   }
 
   template <class T>
-  Value Write(const std::optional<T>& record) const {
+  Value Write(const std::optional<T>& record) {
     return record ? Write(*record) : Value();
   }
 
   template <class T>
-  Value Write(const std::vector<T>& list) const {
+  Value Write(const std::vector<T>& list) {
     Value array = Value::array();
     for (const T& element : list) array.push_back(Write(element));
     return array;
   }
 
   template <Described Record>
-  Value Write(const Record& record) const {
+  Value Write(const Record& record) {
     Value object = Value::object();
     ForEachField(record, [&](std::string_view name, const auto& field) {
       object[std::string(name)] = Write(field);
     });
     if constexpr (std::is_same_v<Record, TimeInGame>) {
-      object["DateTime"] = record.IsValid() ? IsoText(record) : IsoTextOfNow(clock);
+      object["DateTime"] = record.IsValid() ? IsoText(record) : IsoTextOfNow();
     }
     return object;
   }
-};
 
-/// The clock, but at the last moment of its second, whose fraction is written longest.
-class EndOfSecond final : public Clock {
- public:
-  explicit EndOfSecond(const Clock& clock) : clock(clock) {}
-
-  UtcTime UtcNow() const override {
-    return chrono::floor<chrono::seconds>(clock.UtcNow()) + chrono::seconds(1) -
-           UtcTime::duration(1);
+  /// "2024-03-05T14:07:09.25+01:00", without a fraction that is zero.
+  std::string IsoTextOfNow() {
+    const UtcTime now = clock.UtcNow();
+    std::string fraction =
+        fmt::format(".{:03}", (now - chrono::floor<chrono::seconds>(now)).count());
+    // At most ".999".
+    const size_t longestFraction = fraction.size();
+    fraction.erase(fraction.find_last_not_of(".0") + 1);
+    growth += longestFraction - fraction.size();
+    const auto offset = chrono::duration_cast<chrono::minutes>(clock.LocalOffset(now)).count();
+    return fmt::format("{}{}{}{:02}:{:02}", IsoText(TimeInGame(InLocalZone(now, clock))), fraction,
+                       offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
   }
-  chrono::seconds LocalOffset(UtcTime at) const override { return clock.LocalOffset(at); }
-
- private:
-  const Clock& clock;
 };
 
 }  // namespace
 
 std::string WriteProfile(const UserData& profile, const Clock& clock) {
-  return Writer{clock}.Write(profile).dump(-1, ' ', false, Value::error_handler_t::replace);
+  return WriteMeasuredProfile(profile, clock).text;
 }
 
-size_t LongestProfileLength(const UserData& profile, const Clock& clock) {
-  return WriteProfile(profile, EndOfSecond(clock)).size();
+MeasuredProfile WriteMeasuredProfile(const UserData& profile, const Clock& clock) {
+  Writer writer{clock};
+  std::string text = writer.Write(profile).dump(-1, ' ', false, Value::error_handler_t::replace);
+  const size_t longestLength = text.size() + writer.growth;
+  return {std::move(text), longestLength};
 }
 
 }  // namespace yard
