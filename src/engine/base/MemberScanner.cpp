@@ -7,6 +7,8 @@ namespace {
 
 /// No key of our own is longer; a longer one is passed over with its value.
 constexpr size_t kMostKeyBytes = 256;
+/// Between a kept member's key and its value.
+constexpr std::string_view kColon = ": ";
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -124,7 +126,10 @@ bool MemberScanner::ClosesString(char c) {
 void MemberScanner::BeginValue(char c) {
   const std::optional<std::string> name = KeyOf(key);
   isKept = name && wants(*name);
-  if (isKept) member = key + ": ";
+  if (isKept) {
+    member = key;
+    member += kColon;
+  }
   depth = 0;
   isEscaped = false;
   Keep(c);
@@ -147,7 +152,7 @@ void MemberScanner::EndValue() {
 
 void MemberScanner::Keep(char c) {
   if (!isKept) return;
-  if (member.size() - key.size() >= mostValueBytes) {
+  if (member.size() - key.size() - kColon.size() >= mostValueBytes) {
     isKept = false;
     member.clear();
     return;
