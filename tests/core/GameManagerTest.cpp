@@ -172,6 +172,29 @@ TEST_F(GameManagerTest, TheLoginCalendarRunsForAWeekAndStartsAgain) {
   EXPECT_TRUE(IsSaved());
 }
 
+TEST_F(GameManagerTest, EachClaimIsJudgedByItsOwnCountAndClaims) {
+  // The calendar and the ladder, each with a count of its own that the other's must not stand for.
+  struct Case {
+    int daysLogin;
+    int claimProgress;
+    bool isLoginClaimable;
+    bool isProgressClaimable;
+  };
+  for (const Case each :
+       {Case{0, 0, false, false}, Case{2, 2, false, true}, Case{1, 3, false, true},
+        Case{3, 1, true, false}, Case{9, 9, true, true}}) {
+    Profile().countDaysLogin = each.daysLogin;
+    Profile().countClaimProgress = each.claimProgress;
+    // The first two days of the calendar are claimed, and the first step of the ladder.
+    Profile().claimSevenDay = {1, 1, 0, 0, 0, 0, 0};
+    Profile().claimRewardProgress = {1, 0, 0, 0};
+    EXPECT_EQ(game.CanClaimRewardLogin(), each.isLoginClaimable)
+        << each.daysLogin << " days, " << each.claimProgress << " steps";
+    EXPECT_EQ(game.CanClaimRewardProgress(), each.isProgressClaimable)
+        << each.daysLogin << " days, " << each.claimProgress << " steps";
+  }
+}
+
 TEST_F(GameManagerTest, SavesOnPauseAndQuitAndReschedulesRemindersOnPause) {
   Profile().countSpin = 1;
   GetWorld().NotifyPause(true);
