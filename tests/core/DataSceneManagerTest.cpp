@@ -62,12 +62,18 @@ TEST_F(DataSceneManagerTest, AnOnlineOpponentIsRandomAndHasALevel) {
 }
 
 TEST_F(DataSceneManagerTest, PlayerTwoBringsTheSecondLoadout) {
+  // Player one's loadout differs from the second in every item, so that neither stands for it.
+  Profile().heroSelectedId = 1;
+  Profile().weaponSelectedId = 7;
+  Profile().wingSelectedId = 8;
+  Profile().petSelectedId = 6;
   Profile().heroSelectedIdP2 = 3;
   Profile().weaponSelectedIdP2 = 4;
   Profile().wingSelectedIdP2 = 5;
+  Profile().petSelectedIdP2 = 2;
   match.SetEnemyTwoPlayer();
   EXPECT_EQ(std::tie(match.nameEnemy, match.weaponEnemyId, match.wingEnemyId, match.petEnemyId),
-            std::tuple("Hexie", 4, 5, -1));
+            std::tuple("Hexie", 4, 5, 2));
 }
 
 TEST_F(DataSceneManagerTest, TheLastKillWinsASurvivalRoundForALivingPlayer) {
