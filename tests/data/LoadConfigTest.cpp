@@ -97,6 +97,15 @@ TEST(LoadConfig, ASurvivalLayoutAddsUpItsEnemies) {
                           FieldsAre(1, 2, ElementsAre(FieldsAre(0, 2, 6)))));
 }
 
+TEST(LoadConfig, AStageOpponentTakesEachItemFromItsOwnColumn) {
+  // Every column differs from the others, so that no one of them can stand for another.
+  const auto stages = Import<ConfigStageEnemy>(
+      "id,is_mini_boss,is_boss,character_skin_id,weapon_id,pet_id,wing_id\n"
+      "7,True,False,3,12,4,9\n8,False,True,-1,-1,-1,2");
+  EXPECT_THAT(stages.stageEnemies, ElementsAre(FieldsAre(7, true, false, 3, 12, 4, 9),
+                                               FieldsAre(8, false, true, -1, -1, -1, 2)));
+}
+
 TEST(LoadConfig, SpinRatesAreGroupedThreeDeep) {
   const auto spin = Import<ConfigSpinRate>(
       "id,spin_type,cost_spin,cooldown,type_slot,rate_slot,id_item,number\n"
