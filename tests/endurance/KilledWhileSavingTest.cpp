@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "endurance/Repeats.h"
+#include "engine/platform/Drafts.h"
 #include "support/GameTest.h"
 
 namespace yard {
@@ -52,10 +53,10 @@ TEST_F(KilledWhileSaving, TheGameRestartsWithTheProfileFromJustBeforeOrAfter) {
     UserData expected = Profile();
     ASSERT_NO_FATAL_FAILURE(
         RunAndKill(std::chrono::microseconds(dice.Range(0, kLongestLifeMicroseconds))));
-    killsInMidWrite += exists(folder.Path() / "preferences.json.new") ||
-                       exists(folder.Path() / "preferences.last-good.json.new");
+    killsInMidWrite += !LeftDrafts(folder.Path()).empty();
 
     Restart();
+    ASSERT_THAT(LeftDrafts(folder.Path()), testing::IsEmpty());
     ASSERT_FALSE(Manager().TakeDamagedSaveNotice());
     ASSERT_THAT(Manager().GetResourceGold() - savedGold, testing::AnyOf(0, 1));
     expected.resources = Profile().resources;

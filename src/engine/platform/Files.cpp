@@ -8,16 +8,14 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/base/Log.h"
+#include "engine/platform/Drafts.h"
 #include "engine/platform/FileDescriptor.h"
 
 namespace yard {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kDraftMark = ".draft-";
-/// What mkostemp fills in.
-constexpr std::string_view kDraftLetters = "XXXXXX";
 
 /// Throws for what failed with `file`, naming it.
 [[noreturn]] void Fail(std::string_view what, const fs::path& file) {
@@ -31,9 +29,7 @@ void Require(bool succeeded, std::string_view what, const fs::path& file) {
 
 /// A new file that nothing held, open for writing: a name of its own beside `file`.
 std::pair<FileDescriptor, fs::path> MakeDraft(const fs::path& file) {
-  std::string name = file.string();
-  name += kDraftMark;
-  name += kDraftLetters;
+  std::string name = DraftTemplate(file);
   FileDescriptor draft(mkostemp(name.data(), O_CLOEXEC));
   Require(draft.IsOpen(), "cannot make a draft", file);
   return {std::move(draft), fs::path(std::move(name))};
@@ -47,12 +43,6 @@ void SyncFolder(const fs::path& folder) {
 
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-bool IsDraftName(std::string_view name) {
-  const size_t mark = name.rfind(kDraftMark);
-  return mark != std::string_view::npos && mark > 0 &&
-         name.size() - mark == kDraftMark.size() + kDraftLetters.size();
 }
 
 }  // namespace
@@ -115,11 +105,10 @@ void ReplaceFile(const fs::path& file, std::string_view text) {
 }
 
 void RemoveLeftDrafts(const fs::path& folder) {
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (IsDraftName(entry.path().filename().string()) && entry.is_regular_file(error) &&
-        !entry.is_symlink(error)) {
-      fs::remove(entry.path(), error);
+  for (const fs::path& draft : LeftDrafts(folder)) {
+    std::error_code error;
+    if (fs::remove(draft, error)) {
+      LogMessage("Removed {}, which a run stopped while saving left", draft.string());
     }
   }
 }

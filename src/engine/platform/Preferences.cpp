@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Drafts.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/StoreFile.h"
 
@@ -59,8 +60,8 @@ std::pair<StoreReading, StoreReading> ReadBoth(const fs::path& file, const fs::p
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder, std::span<const std::string_view> keys)
-    : file(folder / "preferences.json"),
-      lastGoodFile(folder / "preferences.last-good.json"),
+    : file(folder / kStoreFile),
+      lastGoodFile(folder / kLastGoodFile),
       keys(keys.begin(), keys.end()) {
   auto [stored, copy] = ReadBoth(file, lastGoodFile, this->keys);
   RemoveLeftDrafts(folder);

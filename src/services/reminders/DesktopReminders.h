@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/FunctionRef.h"
+#include "engine/platform/Drafts.h"
 #include "engine/scene/System.h"
 #include "services/reminders/NotificationClient.h"
 
@@ -18,7 +19,7 @@ class World;
 /// minimised or not. What came due between runs is passed over, as the player is back already.
 class DesktopReminders final : public NotificationClient, public System {
  public:
-  static constexpr char kFile[] = "reminders.json";
+  static constexpr std::string_view kFile = kReminderFile;
 
   explicit DesktopReminders(World& world);
 

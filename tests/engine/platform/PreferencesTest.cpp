@@ -9,6 +9,9 @@
 #include <cstring>
 #include <map>
 
+#include "engine/base/Log.h"
+#include "engine/platform/Drafts.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "playtest/harness/TemporaryFolder.h"
 #include "support/ExpectedErrors.h"
@@ -491,6 +494,65 @@ TEST_F(PreferencesTest, DraftsThatAStoppedRunLeftAreRemoved) {
   for (const auto& [name, text] : Files()) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"preferences.json", "preferences.json.draft-ZZZZZZ",
                                              "preferences.json.draft-long-name", kLastGood}));
+}
+
+TEST_F(PreferencesTest, OnlyDraftsOfTheGamesOwnFilesAreRemovedAndEachIsLogged) {
+  Save("Pip");
+  const std::vector<std::string> staying = {"notes.txt.draft-042025",
+                                            "game.log.draft-042025",
+                                            "analytics.jsonl.draft-042025",
+                                            ".draft-042025",
+                                            "preferences.json.draft-04202",
+                                            "preferences.json.draft-0420251",
+                                            "preferences.json.draft-04_025",
+                                            "my preferences.json.draft-042025",
+                                            "preferences.json.old.draft-042025",
+                                            "preferences.damaged-1.json.draft-042025",
+                                            "UserData.damaged-01.txt.draft-042025",
+                                            "UserData.damaged-.txt.draft-042025",
+                                            ".damaged-1.txt.draft-042025",
+                                            "UserData.damaged-1.txt.bak.draft-042025",
+                                            "reminders.json.draft-"};
+  const std::vector<std::string> going = {
+      "preferences.json.draft-Ab12Cd", "preferences.last-good.json.draft-zzzzzz",
+      "reminders.json.draft-000000", "UserData.damaged-1.txt.draft-a1B2c3",
+      "Name.damaged-12.txt.draft-XXXXXX"};
+  for (const std::vector<std::string>* names : {&staying, &going}) {
+    for (const std::string& name : *names) folder.Write(name, "kept by its owner");
+  }
+  // And every name that the maker can give each of those files.
+  for (const char* file :
+       {"preferences.json", "preferences.last-good.json", "reminders.json", "Key.damaged-3.txt"}) {
+    for (int count = 0; count < 20; ++count) {
+      std::string name = DraftTemplate(folder.Path() / file);
+      close(mkstemp(name.data()));
+    }
+  }
+  std::vector<std::string> log;
+  const LogListener listener([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+
+  EXPECT_EQ(Open().GetString("Name"), "Pip");
+  std::vector<std::string> names;
+  for (const auto& [name, text] : Files()) names.push_back(name);
+  std::vector<std::string> expected = staying;
+  expected.insert(expected.end(), {kStore, kLastGood});
+  std::ranges::sort(expected);
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(log.size(), going.size() + 4 * 20);
+  for (const std::string& name : going) {
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [&](const std::string& line) {
+                                      return line.find((folder.Path() / name).string()) !=
+                                             std::string::npos;
+                                    }),
+              1)
+        << name;
+  }
+}
+
+TEST_F(PreferencesTest, OnlyTheGamesOwnFilesAreWrittenThroughDrafts) {
+  EXPECT_THROW(ReplaceFile(folder.Path() / "notes.txt", "theirs"), std::invalid_argument);
+  EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(PreferencesTest, AKillWhileSavingLeavesOneWholeSave) {
