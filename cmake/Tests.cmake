@@ -9,8 +9,9 @@ yard_executable(tests SOURCES ${test_sources}
   LIBRARIES baking playtesting GTest::gmock PkgConfig::Sdl nlohmann_json::nlohmann_json
             PkgConfig::HttpServer OpenSSL::SSL)
 target_include_directories(tests PRIVATE tests)
-# The game's opens and reads pass through tests/support/FileFaults.cpp, which can make them fail.
-target_link_options(tests PRIVATE -Wl,--wrap=open -Wl,--wrap=read)
+# The game's opens, reads and syncs pass through tests/support/FileFaults.cpp, which can make them
+# fail.
+target_link_options(tests PRIVATE -Wl,--wrap=open -Wl,--wrap=read -Wl,--wrap=fsync)
 # Tests spend their time in the game's code, so their own is compiled for a quick build.
 target_compile_options(tests PRIVATE -O0)
 set_source_files_properties(tests/support/Folders.cpp PROPERTIES COMPILE_DEFINITIONS

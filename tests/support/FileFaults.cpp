@@ -40,6 +40,14 @@ std::string PathOf(int descriptor) {
   return path;
 }
 
+/// Whether a fault makes this call on an open file or folder fail, with errno set to its error.
+bool Fails(FileFault::Call call, int descriptor) {
+  if (!isArmed) return false;
+  const std::optional<int> error = ErrorFor(call, PathOf(descriptor));
+  if (error) errno = *error;
+  return error.has_value();
+}
+
 }  // namespace
 
 FileFault::FileFault(Call call, std::string ending, int error) {
@@ -62,6 +70,7 @@ extern "C" {
 
 int __real_open(const char* path, int flags, ...);  // NOLINT(bugprone-reserved-identifier)
 ssize_t __real_read(int descriptor, void* buffer, size_t count);  // NOLINT
+int __real_fsync(int descriptor);                                 // NOLINT
 
 int __wrap_open(const char* path, int flags, ...) {  // NOLINT(bugprone-reserved-identifier)
   using yard::FileFault;
@@ -82,14 +91,12 @@ int __wrap_open(const char* path, int flags, ...) {  // NOLINT(bugprone-reserved
 }
 
 ssize_t __wrap_read(int descriptor, void* buffer, size_t count) {  // NOLINT
-  using yard::FileFault;
-  if (yard::isArmed) {
-    if (const std::optional<int> error =
-            yard::ErrorFor(FileFault::Call::Read, yard::PathOf(descriptor))) {
-      errno = *error;
-      return -1;
-    }
-  }
+  if (yard::Fails(yard::FileFault::Call::Read, descriptor)) return -1;
   return __real_read(descriptor, buffer, count);
+}
+
+int __wrap_fsync(int descriptor) {  // NOLINT(bugprone-reserved-identifier)
+  if (yard::Fails(yard::FileFault::Call::Sync, descriptor)) return -1;
+  return __real_fsync(descriptor);
 }
 }

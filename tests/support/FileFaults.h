@@ -5,16 +5,16 @@
 #include <csignal>
 #include <string>
 
-// The disk's failures, for the game's own calls. The tests are linked so that the game's opens and
-// reads pass through here first, which lets a test that runs as root meet a refusal too.
+// The disk's failures, for the game's own calls. The tests are linked so that the game's opens,
+// reads and syncs pass through here first, which lets a test that runs as root meet a refusal too.
 
 namespace yard {
 
-/// While it lives, the game's opens or reads of a file whose path ends in `ending` fail with
-/// `error`, as a disk or the system can make them fail.
+/// While it lives, the game's opens, reads or syncs (fsync) of a file or folder whose path ends in
+/// `ending` fail with `error`, as a disk or the system can make them fail.
 class FileFault {
  public:
-  enum class Call { Open, Read };
+  enum class Call { Open, Read, Sync };
 
   FileFault(Call call, std::string ending, int error);
   ~FileFault();

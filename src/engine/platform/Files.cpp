@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -35,10 +37,26 @@ std::pair<FileDescriptor, fs::path> MakeDraft(const fs::path& file) {
   return {std::move(draft), fs::path(std::move(name))};
 }
 
-/// Makes a rename in the folder outlast a power cut.
+/// Says once for each folder that its file system cannot sync it.
+void TellUnsyncedOnce(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> told;
+  const std::scoped_lock lock(mutex);
+  if (!told.insert(folder.string()).second) return;
+  LogWarning(
+      "The file system of {} cannot sync a folder; saves there reach the disk whenever the "
+      "system writes them",
+      folder.string());
+}
+
+/// Makes a rename in the folder outlast a power cut. A file system that cannot sync a folder (as
+/// some network and shared ones answer) is taken as a disk that does not do it.
 void SyncFolder(const fs::path& folder) {
   const FileDescriptor handle(folder, O_RDONLY | O_DIRECTORY);
-  Require(handle.IsOpen() && fsync(handle.Number()) == 0, "cannot sync", folder);
+  Require(handle.IsOpen(), "cannot sync", folder);
+  if (fsync(handle.Number()) == 0) return;
+  Require(errno == EINVAL, "cannot sync", folder);
+  TellUnsyncedOnce(folder);
 }
 
 fs::path FolderOf(const fs::path& file) {

@@ -442,6 +442,38 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
   EXPECT_EQ(Open().GetString("Name"), "Hexie");
 }
 
+TEST_F(PreferencesTest, AFolderThatCannotBeSyncedIsADiskThatDoesNotDoIt) {
+  Save("Pip");
+  std::vector<std::string> log;
+  const LogListener listener([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  const std::string where = fs::canonical(folder.Path()).string();
+  Preferences preferences = Open();
+  {
+    const FileFault unsynced(FileFault::Call::Sync, where, EINVAL);
+    for (const char* name : {"Hexie", "Mo", "Zed"}) {
+      preferences.SetString("Name", name);
+      EXPECT_TRUE(preferences.Flush()) << name;
+      EXPECT_EQ(preferences.CurrentFailure(), std::nullopt);
+      EXPECT_EQ(Open().GetString("Name"), name);
+      EXPECT_EQ(folder.Read(kLastGood), folder.Read(kStore)) << name;
+    }
+  }
+  EXPECT_EQ(std::ranges::count_if(log,
+                                  [&](const std::string& line) {
+                                    return line.find(folder.Path().string()) != std::string::npos &&
+                                           line.find("sync") != std::string::npos;
+                                  }),
+            1);
+
+  // Any other failure to sync is a failure to save.
+  const FileFault failing(FileFault::Call::Sync, where, EIO);
+  const ExpectedErrors errors;
+  preferences.SetString("Name", "Lost");
+  EXPECT_FALSE(preferences.Flush());
+  EXPECT_EQ(preferences.CurrentFailure(), Preferences::Failure::Disk);
+  EXPECT_TRUE(errors.Mention("Could not save " + folder.Path().string() + ": Input/output error"));
+}
+
 TEST_F(PreferencesTest, ADamagedTextIsNotOverwrittenUntilItHasBeenKept) {
   Save("Pip");
   folder.Write(kStore, R"({"Name": "a long scribble"})");
