@@ -11,6 +11,7 @@
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/LogOutput.h"
 
 namespace yard {
@@ -61,6 +62,8 @@ void TellOfFailure(const std::string& reason) {
 
 int main(int argc, char** argv) try {
   using yard::Game;
+  // Before anything is written, the log line of a start that fails too.
+  yard::FailWritesPastTheSizeLimit();
   CLI::App options(fmt::format("{}, a ragdoll fighting game", Game::kTitle), Game::kName);
   options.set_version_flag("--version", fmt::format("{} {}", Game::kTitle, YARD_VERSION));
   options.footer(

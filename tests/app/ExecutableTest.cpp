@@ -48,6 +48,15 @@ TEST_F(ExecutableTest, SaysInOneLineWhyItCannotStart) {
   ExpectRefusal(R"("$GAME")", "already running");
 }
 
+TEST_F(ExecutableTest, AFileSizeLimitBelowItsLogDoesNotStopItSayingWhy) {
+  const std::string log(64 << 10, '-');
+  home.Write("brawlyard/game.log", log);
+  EXPECT_EQ(Shell(R"(ulimit -f 8; env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$GAME")"),
+            1);
+  EXPECT_THAT(output, HasSubstr("no display"));
+  EXPECT_EQ(home.Read("brawlyard/game.log"), log);
+}
+
 TEST_F(ExecutableTest, ADamagedTableStopsTheGameBeforeTheSaveIsRead) {
   // A choice and boards that a repair against no characters would undo.
   const std::string save =

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/application/FramePacer.h"
+#include "engine/platform/Files.h"
 #include "engine/render/DrawScene.h"
 #include "engine/render/Painter.h"
 #include "engine/render/views/Stage.h"
@@ -22,10 +23,18 @@ double SteadySeconds() {
   return Duration(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// The store, which may write as it opens. Before anything is written, a write past the file-size
+/// limit is made to fail as on a full disk, which the game tells and plays on from, instead of
+/// killing it.
+Preferences OpenStore(const Environment& environment) {
+  FailWritesPastTheSizeLimit();
+  return Preferences(environment.dataFolder.Path(), environment.preferenceKeys);
+}
+
 }  // namespace
 
 Application::Application(const Environment& environment)
-    : preferences(environment.dataFolder.Path(), environment.preferenceKeys),
+    : preferences(OpenStore(environment)),
       resources(environment.content),
       sound(environment.audio),
       world(resources, environment.seed) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -130,6 +131,8 @@ void RemoveLeftDrafts(const fs::path& folder) {
     }
   }
 }
+
+void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 fs::path NameForDamaged(const fs::path& file) {
   for (int number = 1;; ++number) {

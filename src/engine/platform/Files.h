@@ -44,6 +44,10 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view text);
 /// in `folder`, and logs each.
 void RemoveLeftDrafts(const std::filesystem::path& folder);
 
+/// From now on in this process, a write past the file-size limit (`ulimit -f`) fails with EFBIG,
+/// as on a full disk, instead of killing the process.
+void FailWritesPastTheSizeLimit();
+
 /// The first of "name.damaged-1.ext", "name.damaged-2.ext", ... beside `file` that is not taken.
 std::filesystem::path NameForDamaged(const std::filesystem::path& file);
 
