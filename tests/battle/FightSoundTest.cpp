@@ -82,7 +82,7 @@ class FightSoundTest : public ArenaTest {
     recording.sounds->SetMusicVolume(musicVolume);
     recording.sounds->SetSoundVolume(soundVolume);
     GetWorld().Provide(*recording.sounds);
-    PlayDuelRound(*arena, [&](double) {
+    PlayDuelRound(*arena, {}, [&](double) {
       recording.sounds->Advance(Session::kFrameSeconds);
       recording.ReadFrame();
     });

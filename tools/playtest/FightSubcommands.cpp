@@ -1,9 +1,12 @@
+#include <fmt/ranges.h>
+
 #include <CLI/App.hpp>
 #include <nlohmann/json.hpp>
 
 #include "playtest/Subcommand.h"
 #include "playtest/fight/Duel.h"
 #include "playtest/fight/Gait.h"
+#include "playtest/fight/RecordedFight.h"
 #include "playtest/harness/FilmStrip.h"
 
 namespace yard {
@@ -53,7 +56,7 @@ void PlayDuel(const DuelOptions& options) {
   Arena arena(options.setup);
   std::vector<Picture> film;
   for (int round = 0; round < options.rounds; ++round) {
-    Print(PlayDuelRound(arena, [&](double seconds) {
+    Print(PlayDuelRound(arena, {}, [&](double seconds) {
       if (options.film.empty() || round > 0 || film.size() == kFilmPictures) return;
       const double due = options.filmFrom + options.filmEvery * static_cast<double>(film.size());
       if (seconds >= due) film.push_back(arena.session.TakePicture());
@@ -80,8 +83,40 @@ SubcommandBody DeclareDuel(CLI::App& command) {
   };
 }
 
+struct FightOptions {
+  std::vector<std::string> files;
+  bool isToRecord = false;
+};
+
+/// Replays each fight and compares it with its record, or records it again.
+bool ReplayFights(const FightOptions& options) {
+  bool isAsRecorded = true;
+  for (const std::string& file : options.files) {
+    FightFile fight = ReadFightFile(file);
+    std::vector<Figure> now = PlayFight(fight.plan);
+    const std::vector<std::string> moved = CompareFigures(fight.figures, now);
+    if (moved.empty()) continue;
+    isAsRecorded = false;
+    fmt::print("{} {}:\n  {}\n", file, options.isToRecord ? "changed" : "moved",
+               fmt::join(moved, "\n  "));
+    if (!options.isToRecord) continue;
+    fight.figures = std::move(now);
+    WriteFightFile(file, fight);
+  }
+  return isAsRecorded || options.isToRecord;
+}
+
+SubcommandBody DeclareFight(CLI::App& command) {
+  const auto options = std::make_shared<FightOptions>();
+  command.add_option("files", options->files, "Fight files, of tests/fights/")->required();
+  command.add_flag("--record", options->isToRecord, "Writes the new figures into each file");
+  return [options](uint64_t) { return ReplayFights(*options); };
+}
+
 const Subcommand kGait("gait", "Measures one fighter on a flat floor", DeclareGait);
 const Subcommand kDuel("duel", "Has a bot fight the computer", DeclareDuel);
+const Subcommand kFight("fight", "Replays recorded fights and compares them with their records",
+                        DeclareFight);
 
 }  // namespace
 }  // namespace yard

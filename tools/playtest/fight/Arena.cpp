@@ -31,8 +31,7 @@ void Arena::Prepare(World& world) {
   DataSceneManager& match = DataSceneManager::Instance();
   match.modePlay = setup.mode;
   match.stagePlay = 1;
-  match.SetPlayer(0, setup.left, -1, setup.pet);
-  match.SetEnemyStage(kRightHero, setup.right, -1, setup.pet);
+  Arm(setup.left, setup.right);
   match.aiLevel = setup.level;
   if (setup.mode == ModePlay::Survival) {
     match.mapSurvivalId = setup.map;
@@ -46,6 +45,12 @@ void Arena::Prepare(World& world) {
   sticks.Find(NameConstants::RightJoystick)->SetActive(setup.mode == ModePlay::TwoPlayer);
   world.Provide<BattleScreens>(*this);
   world.LoadScene("Gameplay");
+}
+
+void Arena::Arm(int left, int right) const {
+  DataSceneManager& match = DataSceneManager::Instance();
+  match.SetPlayer(0, left, -1, setup.pet);
+  match.SetEnemyStage(kRightHero, right, -1, setup.pet);
 }
 
 void Arena::Reload() {

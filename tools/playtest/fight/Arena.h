@@ -35,6 +35,8 @@ class Arena final : BattleScreens {
   /// Runs the first frame of a round.
   explicit Arena(const ArenaSetup& setup);
 
+  /// Gives the sides these weapons from the next round on.
+  void Arm(int left, int right) const;
   /// Starts another round from the match record as it is now, and runs its first frame.
   void Reload();
   /// Runs frames until this many more physics steps are done.

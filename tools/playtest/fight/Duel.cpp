@@ -10,8 +10,6 @@
 namespace yard {
 namespace {
 
-constexpr double kLongestRound = 120;
-
 bool HasAnyoneFallen(const World& world) {
   bool hasFired = false;
   world.ForEachActive<EndGame>(
@@ -36,18 +34,23 @@ float HealthLost(const FighterProbe& fighter) {
 
 }  // namespace
 
-DuelRound PlayDuelRound(Arena& arena, FunctionRef<void(double)> eachFrame) {
+DuelRound PlayDuelRound(Arena& arena, const DuelRules& rules, FunctionRef<void(double)> eachFrame) {
   arena.hands.ReleaseStick(NameConstants::LeftJoystick);
+  arena.hands.ReleaseStick(NameConstants::RightJoystick);
   arena.Reload();
   World& world = arena.GetWorld();
   const BattleManager& battle = BattleManager::Instance();
   const FighterProbe left = FighterProbe::Left();
   const FighterProbe right = FighterProbe::Right();
-  StickBot bot(arena.session, DataSceneManager::Instance().aiLevel, world.GetRandom().Next());
+  const int level = DataSceneManager::Instance().aiLevel;
+  StickBot bot(arena.session, level, world.GetRandom().Next());
+  std::optional<StickBot> secondBot;
+  if (rules.isRightABot) secondBot.emplace(arena.session, level, world.GetRandom().Next(), false);
 
   DuelRound round;
-  while (!battle.IsRoundOver() && round.seconds < kLongestRound) {
+  while (!battle.IsRoundOver() && round.seconds < rules.longestRound) {
     bot.Play();
+    if (secondBot) secondBot->Play();
     arena.session.Frame();
     round.seconds += Session::kFrameSeconds;
     round.maxJointGap = std::max({round.maxJointGap, left.JointGap(), right.JointGap()});
@@ -62,7 +65,8 @@ DuelRound PlayDuelRound(Arena& arena, FunctionRef<void(double)> eachFrame) {
     round.damageByRight = HealthLost(left);
   }
   round.skillsByLeft = left.HeldWeapon().SkillsUsed();
-  round.skillsByRight = right.HeldWeapon().SkillsUsed();
+  // In survival the other fighter is left out, and the enemies carry no weapon of their own.
+  if (right.Root().IsActive()) round.skillsByRight = right.HeldWeapon().SkillsUsed();
   round.stateHash = HashBodies(world);
   return round;
 }

@@ -19,8 +19,15 @@ struct DuelRound {
   uint64_t stateHash = 0;
 };
 
-/// Plays a fresh round of at most two minutes between a bot on the left stick and the computer.
-/// `eachFrame` is given the seconds so far.
-DuelRound PlayDuelRound(Arena& arena, FunctionRef<void(double)> eachFrame = {});
+struct DuelRules {
+  double longestRound = 120;
+  /// In two-player mode, a second bot works the right stick.
+  bool isRightABot = false;
+};
+
+/// Plays a fresh round between a bot on the left stick and the computer, or a bot on the right
+/// stick. `eachFrame` is given the seconds so far.
+DuelRound PlayDuelRound(Arena& arena, const DuelRules& rules = {},
+                        FunctionRef<void(double)> eachFrame = {});
 
 }  // namespace yard

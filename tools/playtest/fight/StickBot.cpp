@@ -33,7 +33,9 @@ Vec2 NearestOpponent(const World& world) {
 
 }  // namespace
 
-void StickBot::Play() { Play(NearestOpponent(session.GetWorld())); }
+void StickBot::Play() {
+  Play(isLeft ? NearestOpponent(session.GetWorld()) : FighterProbe::Left().Part("Hip").Position());
+}
 
 void StickBot::Play(Vec2 target) {
   const GameTime& time = session.GetWorld().Time();
@@ -44,11 +46,14 @@ void StickBot::Play(Vec2 target) {
     plan = next;
     if (plan.firesSkill) offUntilStep = time.stepCount + 1;
   }
-  if (time.stepCount < offUntilStep) return hands.ReleaseStick(NameConstants::LeftJoystick);
+  const std::string_view stick =
+      isLeft ? NameConstants::LeftJoystick : NameConstants::RightJoystick;
+  if (time.stepCount < offUntilStep) return hands.ReleaseStick(stick);
 
-  const Vec2 towards = (target - FighterProbe::Left().Part("Controller").Position()).Normalized();
+  const FighterProbe self = isLeft ? FighterProbe::Left() : FighterProbe::Right();
+  const Vec2 towards = (target - self.Part("Controller").Position()).Normalized();
   const Vec2 push = isResting ? Vec2{} : (towards + plan.deviation).Normalized();
-  hands.PushStick(NameConstants::LeftJoystick, push);
+  hands.PushStick(stick, push);
 }
 
 }  // namespace yard

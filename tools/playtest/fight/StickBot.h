@@ -6,16 +6,17 @@
 
 namespace yard {
 
-/// Works the left stick by the computer opponent's own rules. A stick cannot aim without steering,
-/// so it wanders on the move, and pauses with the thumb on the middle.
+/// Works a stick by the computer opponent's own rules: the left one, or in two-player mode the
+/// right. A stick cannot aim without steering, so it wanders on the move, and pauses with the thumb
+/// on the middle.
 class StickBot {
  public:
-  StickBot(Session& session, int level, uint64_t seed)
-      : session(session), hands(session), tactics(level), dice(seed) {}
+  StickBot(Session& session, int level, uint64_t seed, bool isLeft = true)
+      : session(session), hands(session), tactics(level), dice(seed), isLeft(isLeft) {}
 
   /// Moves the thumb for the coming frame, heading for `target`.
   void Play(Vec2 target);
-  /// Heads for the nearest opponent's hip.
+  /// Heads for the nearest opponent's hip; on the right, for player one's.
   void Play();
 
  private:
@@ -23,6 +24,7 @@ class StickBot {
   Hands hands;
   Tactics tactics;
   Random dice;
+  bool isLeft;
   Plan plan;
   bool isResting = false;
   double nextDecision = 0;
