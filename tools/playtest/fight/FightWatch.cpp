@@ -26,7 +26,7 @@ FightWatch::FightWatch(World& world) : world(world) {
   for (Side* side : {&left, &right}) {
     if (!side->fighter) continue;
     // What the weapon keeps out of sight until it is used.
-    side->fighter->HeldWeapon().GetObject().ForEachInTree([&](Object& part) {
+    side->fighter->CarriedWeapon().ForEachInTree([&](Object& part) {
       if (!part.IsActive()) side->spellParts.emplace_back(part, part.name);
     });
     side->lastHip = side->fighter->Part("Hip").Position();
@@ -61,7 +61,7 @@ void FightWatch::Watch(Side& side, int64_t step) {
   for (const auto& [part, name] : side.spellParts) {
     if (part) Time(side.spells[name], part->IsActive(), step);
   }
-  fighter.HeldWeapon().GetObject().ForEachInTree([&](Object& part) {
+  fighter.CarriedWeapon().ForEachInTree([&](Object& part) {
     if (part.IsActive() && part.Get<Body>()) {
       side.reach = std::max(side.reach, Distance(part.Position(), hip));
     }

@@ -23,13 +23,14 @@ BaseCharacterDirection& FighterProbe::Controller() const {
   return Part("Controller").Require<BaseCharacterDirection>();
 }
 
-Weapon& FighterProbe::HeldWeapon() const {
-  for (const Object* object : Part("Weapons").Children()) {
-    Weapon* weapon = object->IsSwitchedOn() ? object->GetInChildren<Weapon>() : nullptr;
-    if (weapon) return *weapon;
+Object& FighterProbe::CarriedWeapon() const {
+  for (Object* object : Part("Weapons").Children()) {
+    if (object->IsSwitchedOn() && object->GetInChildren<Weapon>()) return *object;
   }
   throw PlaytestFailure("{} holds no weapon", root->name);
 }
+
+Weapon& FighterProbe::HeldWeapon() const { return *CarriedWeapon().GetInChildren<Weapon>(); }
 
 float FighterProbe::JointGap() const {
   float widest = 0;

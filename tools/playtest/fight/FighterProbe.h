@@ -17,6 +17,8 @@ class FighterProbe {
   BaseCharacterDirection& Controller() const;
   HealthBar& Health() const { return *health; }
   Weapon& HeldWeapon() const;
+  /// The whole of the weapon that it carries, of which HeldWeapon may be one part.
+  Object& CarriedWeapon() const;
 
   /// The widest that any of its hinges is pulled open now.
   float JointGap() const;
