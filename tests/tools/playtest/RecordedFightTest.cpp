@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "playtest/fight/FighterProbe.h"
 #include "playtest/fight/RecordedFight.h"
 #include "support/Folders.h"
 
@@ -38,6 +39,32 @@ INSTANTIATE_TEST_SUITE_P(Fights, RecordedFight, testing::ValuesIn(FightNames()),
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// A record kept after a change could stop using a skill without anyone seeing it.
+TEST(FightRecordTest, TheFightsUseEverySkillFromEachSide) {
+  std::map<std::string, int> uses;
+  for (const std::string& name : FightNames()) {
+    const FightFile fight = ReadFightFile(FightFolder() / (name + ".txt"));
+    const ModePlay mode = fight.plan.setup.mode;
+    if (mode == ModePlay::Survival) continue;
+    for (const Figure& figure : fight.figures) {
+      if (figure.name != "skills") continue;
+      const auto& [left, right] = fight.plan.rounds.at(figure.round - 1);
+      const bool isLeft = figure.side == "left";
+      const char* role = isLeft                        ? "player one"
+                         : mode == ModePlay::TwoPlayer ? "player two"
+                                                       : "the computer";
+      uses[fmt::format("{} as {}", isLeft ? left : right, role)] += std::stoi(figure.value);
+    }
+  }
+  const Arena arena({});
+  for (const Object* weapon : FighterProbe::Left().Part("Weapons").Children()) {
+    for (const char* role : {"player one", "the computer", "player two"}) {
+      EXPECT_GT(uses[fmt::format("{} as {}", weapon->name, role)], 0)
+          << weapon->name << " as " << role;
+    }
+  }
+}
 
 TEST(FightRecordTest, NamesEachFigureThatMovedCameOrWentAndByHowMuch) {
   const std::vector<Figure> recorded{{1, "left", "health", "40.00"},

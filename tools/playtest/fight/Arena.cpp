@@ -32,7 +32,6 @@ void Arena::Prepare(World& world) {
   match.modePlay = setup.mode;
   match.stagePlay = 1;
   Arm(setup.left, setup.right);
-  match.aiLevel = setup.level;
   if (setup.mode == ModePlay::Survival) {
     match.mapSurvivalId = setup.map;
     match.dataSurvival = &game.configSurvivalSpawn.spawnSurvivalDatas.at(setup.map);
@@ -51,6 +50,7 @@ void Arena::Arm(int left, int right) const {
   DataSceneManager& match = DataSceneManager::Instance();
   match.SetPlayer(0, left, -1, setup.pet);
   match.SetEnemyStage(kRightHero, right, -1, setup.pet);
+  match.aiLevel = setup.level;  // In place of the stage's own.
 }
 
 void Arena::Reload() {

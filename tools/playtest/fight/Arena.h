@@ -35,7 +35,7 @@ class Arena final : BattleScreens {
   /// Runs the first frame of a round.
   explicit Arena(const ArenaSetup& setup);
 
-  /// Gives the sides these weapons from the next round on.
+  /// Gives the sides these weapons from the next round on, and the computer the setup's level.
   void Arm(int left, int right) const;
   /// Starts another round from the match record as it is now, and runs its first frame.
   void Reload();

@@ -36,16 +36,15 @@ float HealthLost(const FighterProbe& fighter) {
 
 DuelRound PlayDuelRound(Arena& arena, const DuelRules& rules, FunctionRef<void(double)> eachFrame) {
   arena.hands.ReleaseStick(NameConstants::LeftJoystick);
-  arena.hands.ReleaseStick(NameConstants::RightJoystick);
   arena.Reload();
   World& world = arena.GetWorld();
   const BattleManager& battle = BattleManager::Instance();
   const FighterProbe left = FighterProbe::Left();
   const FighterProbe right = FighterProbe::Right();
   const int level = DataSceneManager::Instance().aiLevel;
-  StickBot bot(arena.session, level, world.GetRandom().Next());
+  StickBot bot(arena.session, level, world.GetRandom().Next(), rules.botsOnPads ? 1 : 0);
   std::optional<StickBot> secondBot;
-  if (rules.isRightABot) secondBot.emplace(arena.session, level, world.GetRandom().Next(), false);
+  if (rules.botsOnPads) secondBot.emplace(arena.session, level, world.GetRandom().Next(), 2);
 
   DuelRound round;
   while (!battle.IsRoundOver() && round.seconds < rules.longestRound) {

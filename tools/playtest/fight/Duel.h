@@ -21,12 +21,13 @@ struct DuelRound {
 
 struct DuelRules {
   double longestRound = 120;
-  /// In two-player mode, a second bot works the right stick.
-  bool isRightABot = false;
+  /// For two players: a bot on each of two game pads, which the caller has plugged in. A finger on
+  /// either stick would hold back the other player's let-go.
+  bool botsOnPads = false;
 };
 
-/// Plays a fresh round between a bot on the left stick and the computer, or a bot on the right
-/// stick. `eachFrame` is given the seconds so far.
+/// Plays a fresh round between a bot on the left stick and the computer, or between two bots.
+/// `eachFrame` is given the seconds so far.
 DuelRound PlayDuelRound(Arena& arena, const DuelRules& rules = {},
                         FunctionRef<void(double)> eachFrame = {});
 

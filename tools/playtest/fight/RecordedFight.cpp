@@ -4,6 +4,7 @@
 #include "data/tables/ConfigWeaponStats.h"
 #include "playtest/fight/Duel.h"
 #include "playtest/fight/FightWatch.h"
+#include "playtest/harness/VirtualPads.h"
 
 namespace yard {
 namespace {
@@ -32,7 +33,10 @@ std::vector<Figure> PlayFight(const FightPlan& plan) {
   const auto ids = WeaponIds();
   const bool isSurvival = plan.setup.mode == ModePlay::Survival;
   const DuelRules rules{.longestRound = plan.longestRound,
-                        .isRightABot = plan.setup.mode == ModePlay::TwoPlayer};
+                        .botsOnPads = plan.setup.mode == ModePlay::TwoPlayer};
+  for (int pad = 1; rules.botsOnPads && pad <= VirtualPads::kCount; ++pad) {
+    arena.session.Pads().Plug(pad);
+  }
   std::vector<Figure> figures;
   for (size_t index = 0; index < plan.rounds.size(); ++index) {
     const auto& [left, right] = plan.rounds[index];

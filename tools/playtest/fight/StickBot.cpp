@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "playtest/fight/FighterProbe.h"
 #include "playtest/harness/Session.h"
+#include "playtest/harness/VirtualPads.h"
 
 namespace yard {
 
@@ -34,7 +35,8 @@ Vec2 NearestOpponent(const World& world) {
 }  // namespace
 
 void StickBot::Play() {
-  Play(isLeft ? NearestOpponent(session.GetWorld()) : FighterProbe::Left().Part("Hip").Position());
+  Play(pad == 2 ? FighterProbe::Left().Part("Hip").Position()
+                : NearestOpponent(session.GetWorld()));
 }
 
 void StickBot::Play(Vec2 target) {
@@ -46,14 +48,13 @@ void StickBot::Play(Vec2 target) {
     plan = next;
     if (plan.firesSkill) offUntilStep = time.stepCount + 1;
   }
-  const std::string_view stick =
-      isLeft ? NameConstants::LeftJoystick : NameConstants::RightJoystick;
-  if (time.stepCount < offUntilStep) return hands.ReleaseStick(stick);
-
-  const FighterProbe self = isLeft ? FighterProbe::Left() : FighterProbe::Right();
+  const bool isOff = time.stepCount < offUntilStep;
+  const FighterProbe self = pad == 2 ? FighterProbe::Right() : FighterProbe::Left();
   const Vec2 towards = (target - self.Part("Controller").Position()).Normalized();
-  const Vec2 push = isResting ? Vec2{} : (towards + plan.deviation).Normalized();
-  hands.PushStick(stick, push);
+  const Vec2 push = isResting || isOff ? Vec2{} : (towards + plan.deviation).Normalized();
+  if (pad != 0) return session.Pads().SetStick(pad, push);
+  if (isOff) return hands.ReleaseStick(NameConstants::LeftJoystick);
+  hands.PushStick(NameConstants::LeftJoystick, push);
 }
 
 }  // namespace yard

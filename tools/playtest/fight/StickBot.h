@@ -6,13 +6,14 @@
 
 namespace yard {
 
-/// Works a stick by the computer opponent's own rules: the left one, or in two-player mode the
-/// right. A stick cannot aim without steering, so it wanders on the move, and pauses with the thumb
-/// on the middle.
+/// Works a stick by the computer opponent's own rules: the left one with a finger, or the stick of
+/// a game pad that is plugged in. A stick cannot aim without steering, so it wanders on the move,
+/// and pauses with the thumb on the middle.
 class StickBot {
  public:
-  StickBot(Session& session, int level, uint64_t seed, bool isLeft = true)
-      : session(session), hands(session), tactics(level), dice(seed), isLeft(isLeft) {}
+  /// `pad` 0 is a finger on the left stick; pad 1 steers player one, and pad 2 player two.
+  StickBot(Session& session, int level, uint64_t seed, int pad = 0)
+      : session(session), hands(session), tactics(level), dice(seed), pad(pad) {}
 
   /// Moves the thumb for the coming frame, heading for `target`.
   void Play(Vec2 target);
@@ -24,7 +25,7 @@ class StickBot {
   Hands hands;
   Tactics tactics;
   Random dice;
-  bool isLeft;
+  int pad;
   Plan plan;
   bool isResting = false;
   double nextDecision = 0;
