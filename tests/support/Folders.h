@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace yard {
 
@@ -11,6 +13,12 @@ std::filesystem::path SourceFolder();
 std::filesystem::path ContentFolder();
 /// What the engine's tests load, baked from tests/content/.
 std::filesystem::path TestContentFolder();
+
+/// The names, without the extension, of the files of `folder` that have `extension`, in order: a
+/// test for each.
+std::vector<std::string> FileStems(const std::filesystem::path& folder, std::string_view extension);
+/// A file's stem as a test's name, which allows no '-'.
+std::string AsTestName(std::string stem);
 
 /// Makes `folder` the game's content, of links to the real files, but for `file`, which holds
 /// `text` of its own.

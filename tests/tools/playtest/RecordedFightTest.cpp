@@ -12,14 +12,7 @@ namespace fs = std::filesystem;
 
 fs::path FightFolder() { return SourceFolder() / "tests/fights"; }
 
-std::vector<std::string> FightNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(FightFolder())) {
-    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> FightNames() { return FileStems(FightFolder(), ".txt"); }
 
 class RecordedFight : public testing::TestWithParam<std::string> {};
 
@@ -34,11 +27,7 @@ TEST_P(RecordedFight, PlaysAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fights, RecordedFight, testing::ValuesIn(FightNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+                         [](const auto& info) { return AsTestName(info.param); });
 
 // A record kept after a change could stop using a skill without anyone seeing it.
 TEST(FightRecordTest, TheFightsUseEverySkillFromEachSide) {

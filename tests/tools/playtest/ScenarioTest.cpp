@@ -11,14 +11,7 @@ namespace fs = std::filesystem;
 
 fs::path ScenarioFolder() { return SourceFolder() / "tests/scenarios"; }
 
-std::vector<std::string> ScenarioNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(ScenarioFolder())) {
-    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> ScenarioNames() { return FileStems(ScenarioFolder(), ".txt"); }
 
 class ScenarioFile : public testing::TestWithParam<std::string> {};
 
@@ -32,11 +25,7 @@ TEST_P(ScenarioFile, Plays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFile, testing::ValuesIn(ScenarioNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+                         [](const auto& info) { return AsTestName(info.param); });
 
 TEST(ScenarioTest, StopsAtTheLineThatFailsAndSaysWhy) {
   const std::pair<const char*, const char*> cases[] = {
