@@ -70,6 +70,8 @@ TEST(FightRecordTest, NamesEachFigureThatMovedCameOrWentAndByHowMuch) {
                                             "2 left shots: recorded 4, now none",
                                             "2 right shots: recorded none, now 1"));
   EXPECT_THAT(CompareFigures(recorded, recorded), testing::IsEmpty());
+  EXPECT_THAT(CompareFigures(recorded, {recorded[0], recorded[0]}),
+              testing::Contains("1 left health: twice in the replay"));
 }
 
 }  // namespace

@@ -114,9 +114,17 @@ void WriteFightFile(const fs::path& file, const FightFile& fight) {
 std::vector<std::string> CompareFigures(const std::vector<Figure>& recorded,
                                         const std::vector<Figure>& now) {
   std::map<std::string, std::pair<std::string, std::string>> both;
-  for (const Figure& figure : recorded) both[Key(figure)].first = figure.value;
-  for (const Figure& figure : now) both[Key(figure)].second = figure.value;
   std::vector<std::string> lines;
+  // A figure that came twice would hide one of the two.
+  const auto gather = [&](const std::vector<Figure>& figures, bool isNow, const char* which) {
+    for (const Figure& figure : figures) {
+      std::string& value = isNow ? both[Key(figure)].second : both[Key(figure)].first;
+      if (!value.empty()) lines.push_back(fmt::format("{}: twice in {}", Key(figure), which));
+      value = figure.value;
+    }
+  };
+  gather(recorded, false, "the record");
+  gather(now, true, "the replay");
   for (const auto& [key, values] : both) {
     const auto& [before, after] = values;
     if (before == after) continue;

@@ -26,8 +26,11 @@ FightWatch::FightWatch(World& world) : world(world) {
   for (Side* side : {&left, &right}) {
     if (!side->fighter) continue;
     // What the weapon keeps out of sight until it is used.
-    side->fighter->CarriedWeapon().ForEachInTree([&](Object& part) {
-      if (!part.IsActive()) side->spellParts.emplace_back(part, part.name);
+    Object& weapon = side->fighter->CarriedWeapon();
+    const size_t from = weapon.Path().size() + 1;
+    weapon.ForEachInTree([&](Object& part) {
+      // By its path within the weapon, since parts of one name may be shown apart.
+      if (!part.IsActive()) side->spellParts.emplace_back(part, part.Path().substr(from));
     });
     side->lastHip = side->fighter->Part("Hip").Position();
   }
