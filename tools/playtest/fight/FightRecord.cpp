@@ -1,5 +1,6 @@
 #include "playtest/fight/FightRecord.h"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
