@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LogOutput.h"
+#include "engine/platform/RunAsOwner.h"
 
 namespace yard {
 namespace {
@@ -20,9 +21,12 @@ namespace {
 constexpr std::string_view kLogFile = "game.log";
 
 void Play() {
+  const std::filesystem::path folder = DataFolder::Locate(Game::kName);
+  // Before anything is read or written, that a run as root in a player's folder does it as them.
+  RunAsOwnerOf(folder);
   const std::filesystem::path content = FindContent(ProgramFolder(), Game::kName);
   const std::filesystem::path icon = content / "icon.png";
-  DataFolder dataFolder(DataFolder::Locate(Game::kName));
+  DataFolder dataFolder(folder);
   const LogOutput log(dataFolder.Path() / kLogFile);
   // Before the sound, so that on a machine with neither, the display is the only complaint.
   const Display display;
@@ -50,7 +54,9 @@ void Play() {
 void TellOfFailure(const std::string& reason) {
   fmt::print(stderr, "{}: {}\n", Game::kName, reason);
   try {
-    AppendToLog(DataFolder::Locate(Game::kName) / kLogFile, reason);
+    // A run as root that could not become the folder's owner keeps out of it.
+    const std::filesystem::path folder = DataFolder::Locate(Game::kName);
+    if (MayWriteIn(folder)) AppendToLog(folder / kLogFile, reason);
   } catch (const std::exception& /*error*/) {
     // Without a home folder there is no log.
   }

@@ -99,26 +99,5 @@ TEST_F(OwnFilesTest, ANewFileIsThePlayersAloneAndLaterRunsAddToIt) {
   }
 }
 
-TEST_F(OwnFilesTest, ARunAsRootGivesWhatItMakesToTheOwnerOfTheFolder) {
-  if (geteuid() != 0) GTEST_SKIP() << "Only root can give a file away";
-  constexpr uid_t kPlayer = 65534;
-  const auto owner = [](const fs::path& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 ? std::pair(status.st_uid, status.st_gid)
-                                            : std::pair(uid_t{0}, gid_t{0});
-  };
-  ASSERT_EQ(chown(folder.Path().c_str(), kPlayer, kPlayer), 0);
-  for (const auto& each : kFiles) {
-    AddTwoLines(each);
-    EXPECT_EQ(owner(folder.Path() / each.name), std::pair(kPlayer, kPlayer)) << each.name;
-  }
-  // And the folders on the way to the save, when they are missing.
-  ASSERT_EQ(chown(elsewhere.Path().c_str(), kPlayer, kPlayer), 0);
-  const DataFolder made(elsewhere.Path() / "share/brawlyard");
-  for (const char* each : {"share", "share/brawlyard"}) {
-    EXPECT_EQ(owner(elsewhere.Path() / each), std::pair(kPlayer, kPlayer)) << each;
-  }
-}
-
 }  // namespace
 }  // namespace yard

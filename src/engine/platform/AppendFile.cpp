@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "engine/platform/FileDescriptor.h"
-#include "engine/platform/Files.h"
 
 namespace yard {
 namespace {
@@ -32,7 +31,6 @@ void AppendFile::Open() {
   } else if (!S_ISREG(status.st_mode)) {
     failure = std::make_error_code(std::errc::operation_not_supported);
   } else {
-    GiveToOwnerOfFolder(output->Number(), file.parent_path());
     failure.clear();
     return;
   }

@@ -6,11 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileDescriptor.h"
-#include "engine/platform/Files.h"
 
 namespace yard {
 namespace {
@@ -29,22 +27,11 @@ fs::path HomeFolder() {
   throw std::runtime_error("There is no home folder to keep the save in; set XDG_DATA_HOME");
 }
 
-/// Makes the folder and those on the way to it. A run as root gives each that it makes to the owner
-/// of the folder that holds it, so that a later run as that user can still use them.
+/// Makes the folder and those on the way to it.
 void MakeFolders(const fs::path& folder) {
-  std::vector<fs::path> missing;
   std::error_code error;
-  for (fs::path at = folder; !at.empty() && !fs::exists(fs::symlink_status(at, error));
-       at = at.parent_path()) {
-    missing.push_back(at);
-    if (at == at.parent_path()) break;
-  }
   fs::create_directories(folder, error);
   if (error) LogWarning("Cannot make {}: {}", folder.string(), error.message());
-  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
-    const FileDescriptor handle(*made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (handle.IsOpen()) GiveToOwnerOfFolder(handle.Number(), made->parent_path());
-  }
 }
 
 }  // namespace

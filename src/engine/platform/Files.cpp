@@ -112,7 +112,6 @@ FileKind ReadFileInPieces(const fs::path& file, size_t pieceBytes,
 void ReplaceFile(const fs::path& file, std::string_view text) {
   auto [draft, draftName] = MakeDraft(file);
   try {
-    GiveToOwnerOfFolder(draft.Number(), FolderOf(file));
     Require(draft.WriteAll(text), "cannot write", draftName);
     Require(fdatasync(draft.Number()) == 0, "cannot write", draftName);
     Require(rename(draftName.c_str(), file.c_str()) == 0, "cannot replace", file);
@@ -141,13 +140,6 @@ fs::path NameForDamaged(const fs::path& file) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(name, error))) return name;
   }
-}
-
-void GiveToOwnerOfFolder(int descriptor, const fs::path& folder) {
-  struct stat owner {};
-  if (geteuid() != 0 || stat(folder.c_str(), &owner) != 0 || owner.st_uid == 0) return;
-  // Where the disk keeps no owners, there is nobody to give it to.
-  [[maybe_unused]] const int ignored = fchown(descriptor, owner.st_uid, owner.st_gid);
 }
 
 }  // namespace yard

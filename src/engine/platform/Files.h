@@ -34,7 +34,7 @@ FileKind ReadFileInPieces(const std::filesystem::path& file, size_t pieceBytes,
 /// Whenever the process or the machine stops, `file` holds all of its old text or all of the new.
 /// The text is first written to a draft of its own beside it, made afresh under a name that
 /// nothing holds, so that nothing found beside the file, a link or a folder, is met or written
-/// through. A run as root in a folder of another user's gives the file to that user.
+/// through.
 /// Throws std::filesystem::filesystem_error, naming the file that failed, when the new text may not
 /// have reached the disk. A folder that its file system cannot sync counts as synced, and is
 /// logged once. Throws std::invalid_argument for a file that is not written through drafts.
@@ -50,9 +50,5 @@ void FailWritesPastTheSizeLimit();
 
 /// The first of "name.damaged-1.ext", "name.damaged-2.ext", ... beside `file` that is not taken.
 std::filesystem::path NameForDamaged(const std::filesystem::path& file);
-
-/// For a run as root, in a folder that belongs to another user: gives the open file or folder to
-/// that user, as it would be had they made it. Elsewhere it does nothing.
-void GiveToOwnerOfFolder(int descriptor, const std::filesystem::path& folder);
 
 }  // namespace yard

@@ -148,25 +148,6 @@ TEST_F(PreferencesTest, AUserWhoMayNotReadTheSaveIsStoppedAndNothingIsChanged) {
   EXPECT_EQ(Files(), before);
 }
 
-TEST_F(PreferencesTest, ARunAsRootGivesWhatItWritesToTheOwnerOfTheFolder) {
-  if (geteuid() != 0) GTEST_SKIP() << "Only root can give a file away";
-  constexpr uid_t kPlayer = 65534;
-  folder.Write(kStore, R"({"Name": "Mo")");
-  for (const fs::path& mine : {folder.Path(), folder.Path() / kStore}) {
-    ASSERT_EQ(chown(mine.c_str(), kPlayer, kPlayer), 0);
-  }
-  Preferences preferences = Open();
-  preferences.SetAside("Name", "a scribble");
-  ASSERT_TRUE(preferences.Flush());
-  EXPECT_EQ(Files().size(), 4);
-  for (const auto& [name, text] : Files()) {
-    struct stat status {};
-    ASSERT_EQ(stat((folder.Path() / name).c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, kPlayer) << name;
-    EXPECT_EQ(status.st_gid, kPlayer) << name;
-  }
-}
-
 TEST_F(PreferencesTest, ADamagedStoreGoesOnFromEveryMemberReadWhole) {
   const std::string whole = R"({"Sound": 1, "Name": "Pip", "Deep": {"a": [1, "}"]}, "Level": 12})";
   const auto end = [&](std::string_view value) { return whole.find(value) + value.size(); };
