@@ -43,6 +43,10 @@ class ExecutableTest : public testing::Test {
 TEST_F(ExecutableTest, SaysInOneLineWhyItCannotStart) {
   ExpectRefusal(R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$GAME")", "no display");
   ExpectRefusal(R"(cp "$GAME" lonely && ./lonely)", "content is missing");
+  // Where there can be no log, the terminal and the box name the folder.
+  EXPECT_EQ(Shell(R"(touch file && XDG_DATA_HOME=$PWD/file "$GAME")"), 1);
+  EXPECT_EQ(output, fmt::format("brawlyard: Cannot enter the folder {}/file: Not a directory\n",
+                                home.Path().string()));
 
   const DataFolder firstCopy(home.Path() / "brawlyard");
   ExpectRefusal(R"("$GAME")", "already running");

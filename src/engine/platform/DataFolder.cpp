@@ -2,9 +2,11 @@
 
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -14,6 +16,14 @@ namespace yard {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Holds a folder that may not be listed.
+constexpr std::string_view kLockFile = "running.lock";
+
+/// Throws what could not be done with `folder`, and the reason in errno.
+[[noreturn]] void Fail(std::string_view what, const fs::path& folder) {
+  throw std::runtime_error(fmt::format("{} {}: {}", what, folder.string(), std::strerror(errno)));
+}
 
 /// Empty unless the variable holds an absolute path, which is the desktop's rule.
 fs::path FolderFromEnvironment(const char* variable) {
@@ -27,11 +37,32 @@ fs::path HomeFolder() {
   throw std::runtime_error("There is no home folder to keep the save in; set XDG_DATA_HOME");
 }
 
-/// Makes the folder and those on the way to it.
+/// Makes the folder and those on the way to it, and sees that each can be entered. Throws, naming
+/// the folder at fault and the reason, when one cannot.
 void MakeFolders(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) LogWarning("Cannot make {}: {}", folder.string(), error.message());
+  fs::path at;
+  for (const fs::path& part : folder) {
+    at /= part;
+    struct stat status {};
+    if (stat(at.c_str(), &status) != 0 && errno == ENOENT &&
+        mkdir(at.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST) {
+      Fail("Cannot make the folder", at);
+    }
+    // What stands there now, found or made, is a folder that can be entered, or none of its own.
+    if (stat(at.c_str(), &status) != 0) Fail("Cannot enter the folder", at);
+    errno = ENOTDIR;
+    if (!S_ISDIR(status.st_mode) || faccessat(AT_FDCWD, at.c_str(), X_OK, AT_EACCESS) != 0) {
+      Fail("Cannot enter the folder", at);
+    }
+  }
+}
+
+/// Locking the folder itself works on a read-only disk. A folder that may not be listed is held by
+/// a file in it. Either lock ends with the process however it ends.
+FileDescriptor OpenLock(const fs::path& folder) {
+  FileDescriptor whole(folder, O_RDONLY | O_DIRECTORY);
+  if (whole.IsOpen() || errno != EACCES) return whole;
+  return FileDescriptor(folder / kLockFile, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
 }
 
 }  // namespace
@@ -43,13 +74,15 @@ fs::path DataFolder::Locate(std::string_view name) {
 
 DataFolder::DataFolder(fs::path folder) : path(std::move(folder)) {
   MakeFolders(path);
-
-  // Locking the folder itself works on a read-only disk, and ends with the process however it ends.
-  lock = std::make_unique<FileDescriptor>(path, O_RDONLY | O_DIRECTORY);
-  if (lock->IsOpen() && flock(lock->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw std::runtime_error(
-        fmt::format("The game is already running: another copy is using {}", path.string()));
+  FileDescriptor held = OpenLock(path);
+  if (!held.IsOpen() || flock(held.Number(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      throw std::runtime_error(
+          fmt::format("The game is already running: another copy is using {}", path.string()));
+    }
+    Fail("Cannot make sure that no other copy of the game is using", path);
   }
+  lock = std::make_unique<FileDescriptor>(std::move(held));
 }
 
 DataFolder::~DataFolder() = default;

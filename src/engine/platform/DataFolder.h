@@ -14,8 +14,10 @@ class DataFolder {
   /// `$XDG_DATA_HOME/<name>`, by default `~/.local/share/<name>`.
   static std::filesystem::path Locate(std::string_view name);
 
-  /// Makes the folder if need be. Throws when another running game holds it. A folder that cannot
-  /// be made or written is no reason not to play, and is only reported.
+  /// Makes the folder if need be. Throws, naming the folder at fault and the reason, when it or one
+  /// on the way to it cannot be made or entered, or when it cannot be held because another running
+  /// game holds it or for another reason. A folder that can be entered but not written is no
+  /// reason not to play: the saves report it.
   explicit DataFolder(std::filesystem::path path);
   ~DataFolder();
 
