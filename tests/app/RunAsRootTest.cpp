@@ -61,12 +61,13 @@ class RunAsRootTest : public testing::Test {
     }
   }
 
-  /// A file outside the player's folder, with a text of its own.
+  /// A file outside the player's folder, with a text of its own. Root's are open to root's group,
+  /// which the player must not keep; another user's may be read.
   fs::path Target(std::string_view name, uid_t owner, std::string_view text) {
     const fs::path file = top.Path() / name;
     top.Write(name, text);
     EXPECT_EQ(chown(file.c_str(), owner, owner), 0);
-    EXPECT_EQ(chmod(file.c_str(), 0600), 0);
+    EXPECT_EQ(chmod(file.c_str(), owner == 0 ? 0660 : 0644), 0);
     targets.push_back(file);
     return file;
   }
