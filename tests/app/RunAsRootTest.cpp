@@ -72,15 +72,15 @@ class RunAsRootTest : public testing::Test {
     return file;
   }
 
-  /// Starts the game as root and lets it run until it stops, or until it has met the event file
-  /// that it writes first. `wrapper` comes before it on the command line.
+  /// Starts the game as root, in root's group as `sudo` leaves it, and lets it run until it stops,
+  /// or until it has met the event file that it writes first. `wrapper` comes before it.
   int Play(std::string_view wrapper = "") {
     std::vector<Standing> before;
     for (const fs::path& target : targets) before.push_back(StandingOf(target));
     const std::string script = fmt::format(
         R"(cd '{}'; export XDG_DATA_HOME=$PWD/home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
         https_proxy=127.0.0.1:1 no_proxy=; exec >output 2>&1
-        {} timeout 60 '{}' & while kill -0 $! 2>/dev/null; do
+        setpriv --groups=0 -- {} timeout 60 '{}' & while kill -0 $! 2>/dev/null; do
           grep -q attribution.jsonl output || grep -qs _called home/brawlyard/attribution.jsonl &&
             break; sleep 0.02; done; kill $! 2>/dev/null; wait $!)",
         top.Path().string(), wrapper, (ProgramFolder() / "brawlyard").string());
@@ -172,10 +172,32 @@ TEST_F(RunAsRootTest, AddsToNoFileOfAnotherUsersThroughAHardLink) {
 }
 
 TEST_F(RunAsRootTest, ARootThatCannotBecomeThePlayerChangesNothing) {
+  const struct {
+    const char* wrapper;
+    gid_t group;
+  } cases[] = {
+      {"setpriv --bounding-set -setuid,-setgid --inh-caps -setuid,-setgid --", UnknownUser(0)},
+      // A user unknown to the system, whose folder is in root's group, would keep root's group.
+      {"", 0},
+  };
+  for (const auto& [wrapper, group] : cases) {
+    SCOPED_TRACE(wrapper);
+    MakeFolder(UnknownUser(0));
+    ASSERT_EQ(chown(Folder().c_str(), UnknownUser(0), group), 0);
+    EXPECT_EQ(Play(wrapper), 1);
+    EXPECT_THAT(output, testing::HasSubstr(
+                            fmt::format("Cannot run as the owner of {}", Folder().string())));
+    EXPECT_TRUE(fs::is_empty(Folder()));
+  }
+}
+
+TEST_F(RunAsRootTest, AFolderOfRootsInOneOfThePlayersIsUsedAsThePlayer) {
+  // The player could put anything in its place.
   MakeFolder(UnknownUser(0));
-  EXPECT_EQ(Play("setpriv --bounding-set -setuid,-setgid --inh-caps -setuid,-setgid --"), 1);
-  EXPECT_THAT(output,
-              testing::HasSubstr(fmt::format("Cannot run as the owner of {}", Folder().string())));
+  ASSERT_EQ(chown(Folder().c_str(), 0, 0), 0);
+  EXPECT_EQ(Play(), 1);
+  EXPECT_THAT(output, testing::HasSubstr(fmt::format("Cannot enter the folder {}: {}",
+                                                     Folder().string(), std::strerror(EACCES))));
   EXPECT_TRUE(fs::is_empty(Folder()));
 }
 
