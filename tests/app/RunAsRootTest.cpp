@@ -124,7 +124,7 @@ class RunAsRootTest : public testing::Test {
   std::string output;
 };
 
-/// One player the system knows, and one that it has no entry for.
+/// A player that the system knows, beside `UnknownUser`, whom it does not.
 const uid_t kNobody = 65534;
 
 TEST_F(RunAsRootTest, ReadsNoStoreThroughALinkThatThePlayerMayNotFollow) {
