@@ -35,20 +35,33 @@ Standing StandingOf(const fs::path& file) {
   return {status.st_uid, status.st_gid, status.st_mode, ReadWholeFile(file).value_or("")};
 }
 
+/// Whether `user` may start `game` and reach its content.
+bool MayStart(uid_t user, const fs::path& game) {
+  return AnswerAs(user, [&] {
+           const fs::path content = game.parent_path() / "content";
+           return std::string(
+               access(game.c_str(), X_OK) == 0 && access(content.c_str(), R_OK | X_OK) == 0 ? "yes"
+                                                                                            : "no");
+         }) == "yes";
+}
+
 class RunAsRootTest : public testing::Test {
  protected:
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "Only a run as root can become another user";
     fs::permissions(top.Path(),
                     fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    const fs::path game = ProgramFolder() / "brawlyard";
-    const std::string reach = AnswerAs(UnknownUser(0), [&] {
-      return std::string(access(game.c_str(), X_OK) == 0 &&
-                                 access((ProgramFolder() / "content").c_str(), R_OK | X_OK) == 0
-                             ? "reached"
-                             : "not reached");
-    });
-    if (reach != "reached") GTEST_SKIP() << "Other users may not reach " << game;
+    // A build in a folder that other users may not enter, as in root's home, is copied out.
+    if (!MayStart(UnknownUser(0), game)) {
+      const fs::path copy = top.Path() / "game";
+      ASSERT_EQ(std::system(fmt::format("mkdir '{0}' && cp -R '{1}/brawlyard' '{1}/content' '{0}' "
+                                        "&& chmod -R a+rX '{0}'",
+                                        copy.string(), game.parent_path().string())
+                                .c_str()),
+                0);
+      game = copy / "brawlyard";
+      ASSERT_TRUE(MayStart(UnknownUser(0), game));
+    }
   }
 
   /// The player's empty folder for the save, as they would have made it.
@@ -83,7 +96,7 @@ class RunAsRootTest : public testing::Test {
         setpriv --groups=0 -- {} timeout 60 '{}' & while kill -0 $! 2>/dev/null; do
           grep -q attribution.jsonl output || grep -qs _called home/brawlyard/attribution.jsonl &&
             break; sleep 0.02; done; kill $! 2>/dev/null; wait $!)",
-        top.Path().string(), wrapper, (ProgramFolder() / "brawlyard").string());
+        top.Path().string(), wrapper, game.string());
     const int status = std::system(script.c_str());
     output = top.Read("output");
     for (size_t each = 0; each < targets.size(); ++each) {
@@ -120,6 +133,7 @@ class RunAsRootTest : public testing::Test {
   fs::path Folder() const { return Home() / "brawlyard"; }
 
   TemporaryFolder top;
+  fs::path game = ProgramFolder() / "brawlyard";
   std::vector<fs::path> targets;
   std::string output;
 };
