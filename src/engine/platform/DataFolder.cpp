@@ -48,7 +48,8 @@ void MakeFolders(const fs::path& folder) {
         mkdir(at.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST) {
       Fail("Cannot make the folder", at);
     }
-    // What stands there now, found or made, is a folder that can be entered, or none of its own.
+    // What stands there now, found or made, must be a folder that can be entered: not a file, a
+    // link to nothing or a loop of links.
     if (stat(at.c_str(), &status) != 0) Fail("Cannot enter the folder", at);
     errno = ENOTDIR;
     if (!S_ISDIR(status.st_mode) || faccessat(AT_FDCWD, at.c_str(), X_OK, AT_EACCESS) != 0) {

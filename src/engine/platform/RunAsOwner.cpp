@@ -54,7 +54,6 @@ void Require(bool succeeded, const fs::path& folder, std::string_view what) {
 }
 
 void Become(const Owner& owner, const fs::path& folder) {
-  errno = 0;
   const passwd* entry = getpwuid(owner.user);
   const gid_t group = entry ? entry->pw_gid : owner.group;
   if (!entry && group == 0) {
