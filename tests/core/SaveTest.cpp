@@ -260,6 +260,55 @@ TEST_F(SaveTest, DamageOutsideTheProfileCostsNoProfile) {
   }
 }
 
+TEST_F(SaveTest, ABreakBeforeTheProfileCostsNoProfileAndTheNewestWholeOneWins) {
+  // The store is written at every save, and its last good copy after it: what the store holds
+  // whole is never older than the copy.
+  UserData older = full;
+  older.countPlay -= 1;
+  Profile() = older;
+  Manager().SaveUserData();
+  const std::string olderStore = folder.Read("preferences.json");
+  Store().SetString("LanguageSetting", "Thai");
+  Store().SetInt("KeyControl", 1);
+  Profile() = full;
+  Manager().SaveUserData();
+  const std::string store = folder.Read("preferences.json");
+  const size_t profileAt = store.find("\"UserData\"");
+  ASSERT_GT(profileAt, 40);
+
+  std::vector<std::string> damaged{"\xEF\xBB\xBF" + store, "Saved by hand\n" + store,
+                                   "{\n  KeyControl" + store.substr(store.find("\": "))};
+  for (size_t at = 0; at < profileAt; ++at) {
+    damaged.push_back(std::string(at + 1, '\0') + store.substr(at + 1));
+  }
+  enum class Copy { None, Same, Older };
+  int count = 0;
+  for (const std::string& text : damaged) {
+    const auto copy = static_cast<Copy>(count++ % 3);
+    SCOPED_TRACE(fmt::format("{:?}, copy {}", text.substr(0, profileAt), static_cast<int>(copy)));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+        std::filesystem::remove(entry.path());
+      }
+    }
+    std::filesystem::remove(folder.Path() / "preferences.last-good.json");
+    if (copy != Copy::None) {
+      folder.Write("preferences.last-good.json", copy == Copy::Same ? store : olderStore);
+    }
+    folder.Write("preferences.json", text);
+    Restart();
+    ASSERT_EQ(Profile(), full);
+    EXPECT_TRUE(Manager().TakeDamagedSaveNotice());
+    EXPECT_EQ(folder.Read("preferences.damaged-1.json"), text);
+    // A setting that stands whole after the break is read too, and the copy gives what was lost.
+    const bool isWhole = text.find(R"("LanguageSetting": "Thai")") != std::string::npos;
+    EXPECT_EQ(Store().GetString("LanguageSetting"), isWhole || copy == Copy::Same ? "Thai" : "");
+    Restart();
+    EXPECT_EQ(Profile(), full);
+    EXPECT_FALSE(Manager().TakeDamagedSaveNotice());
+  }
+}
+
 TEST_F(SaveTest, ASaveThatCannotBeOpenedStopsTheGameAndIsLeftAsItIs) {
   Profile() = full;
   Manager().SaveUserData();

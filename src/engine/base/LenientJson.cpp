@@ -5,7 +5,10 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <iterator>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace yard {
 namespace {
@@ -109,38 +112,160 @@ class LenientReader {
   }
 
   MembersReading ReadMembers(FunctionRef<void(const LenientMember&)> visit,
-                             FunctionRef<bool(std::string_view)> wants) {
-    try {
-      if (Next() != '{') Fail("no record");
-      if (!IsEmpty('}')) {
-        do {
-          const std::optional<std::string> key = Key();
-          SkipWhiteSpace();
-          const size_t from = at;
-          if (key && wants && !wants(*key)) {
-            SkipValue();
-            continue;
-          }
-          const int unreadableBefore = reading.unreadable;
-          const Json value = Value(1);
-          if (at == text.size() &&
-              std::string_view("\"[{").find(text[from]) == std::string_view::npos) {
-            Fail("a word cut short");
-          }
-          if (key) {
-            visit({*key, value, text.substr(from, at - from),
-                   reading.unreadable == unreadableBefore});
-          }
-        } while (Separated('}'));
+                             FunctionRef<bool(std::string_view)> wants,
+                             FunctionRef<bool(std::string_view)> resumesAt) {
+    MembersReading result;
+    // Where a search after a break begins: past the last member read whole.
+    size_t searchFrom = 0;
+    bool isResumed = false;
+    // Of a stretch read after a break, until it shows where it stands.
+    std::vector<HeldMember> held;
+    // Of the last such stretch that reached the object's end.
+    std::vector<HeldMember> ended;
+    // Of stretches that broke again, or that another reached the end after: these might have stood
+    // within another value, so a member of the same key that is sure is taken over them.
+    std::vector<HeldMember> unsure;
+    std::set<std::string, std::less<>> sureKeys;
+    for (;;) {
+      try {
+        if (isResumed || !ReadsEmptyObject()) {
+          do {
+            ReadMember(isResumed ? &held : nullptr, visit, wants, sureKeys);
+            searchFrom = at;
+          } while (Separated('}'));
+        }
+        // A member of an object within another value is followed by more of the outer structure.
+        SkipWhiteSpace();
+        const bool isNested = at < text.size() &&
+                              std::string_view(",}]").find(text[at]) != std::string_view::npos;
+        if (isResumed && !isNested) {
+          std::ranges::move(ended, std::back_inserter(unsure));
+          ended = std::move(held);
+        }
+        held.clear();
+        searchFrom = at;
+        ExpectTheEnd();
+        break;
+      } catch (const std::runtime_error& error) {
+        if (result.isWhole) result = {false, error.what()};
+        std::ranges::move(held, std::back_inserter(unsure));
+        held.clear();
       }
-      ExpectTheEnd();
-    } catch (const std::runtime_error& error) {
-      return {false, error.what()};
+      const std::optional<size_t> resumption =
+          resumesAt ? Resumption(searchFrom, resumesAt) : std::nullopt;
+      if (!resumption) break;
+      at = *resumption;
+      searchFrom = at + 1;
+      isResumed = true;
     }
-    return {};
+    const auto handOver = [&](const HeldMember& member) {
+      if (!wants || wants(member.key)) {
+        visit({member.key, member.value, text.substr(member.from, member.to - member.from),
+               member.isReadable});
+      }
+    };
+    for (const HeldMember& member : ended) {
+      sureKeys.insert(member.key);
+      handOver(member);
+    }
+    for (const HeldMember& member : unsure) {
+      if (!sureKeys.contains(member.key)) handOver(member);
+    }
+    return result;
   }
 
  private:
+  /// A member of a stretch read after a break, held until the stretch shows that it stands in the
+  /// object itself.
+  struct HeldMember {
+    std::string key;
+    Json value;
+    size_t from;
+    size_t to;
+    bool isReadable;
+  };
+
+  /// Past the object's opener, and past its closer too if it is empty.
+  bool ReadsEmptyObject() {
+    if (Next() != '{') Fail("no record");
+    return IsEmpty('}');
+  }
+
+  /// Reads one member, and hands it over, or holds it. The keys of those handed over or passed
+  /// over are `sure`.
+  void ReadMember(std::vector<HeldMember>* held, FunctionRef<void(const LenientMember&)> visit,
+                  FunctionRef<bool(std::string_view)> wants,
+                  std::set<std::string, std::less<>>& sure) {
+    const std::optional<std::string> key = Key();
+    SkipWhiteSpace();
+    const size_t from = at;
+    if (key && wants && !held && !wants(*key)) {
+      SkipValue();
+      sure.insert(*key);
+      return;
+    }
+    const int unreadableBefore = reading.unreadable;
+    Json value = Value(1);
+    if (at == text.size() && std::string_view("\"[{").find(text[from]) == std::string_view::npos) {
+      Fail("a word cut short");
+    }
+    if (!key) return;
+    const bool isReadable = reading.unreadable == unreadableBefore;
+    if (!held) sure.insert(*key);
+    if (held) {
+      held->push_back({*key, std::move(value), from, at, isReadable});
+    } else {
+      visit({*key, value, text.substr(from, at - from), isReadable});
+    }
+  }
+
+  /// Whether the quote at `quote` is escaped by the backslashes before it.
+  bool IsEscaped(size_t quote) const {
+    if (quote == 0) return false;
+    const size_t run = quote - (text.find_last_not_of('\\', quote - 1) + 1);
+    return run % 2 == 1;
+  }
+
+  /// The first place from `from` on where a member that `resumesAt` takes stands whole, as the
+  /// store writes it: its key, written without escapes in quotes that no backslash escapes, a
+  /// colon, a string or an integer, and a comma or the object's end.
+  std::optional<size_t> Resumption(size_t from, FunctionRef<bool(std::string_view)> resumesAt) {
+    const size_t before = at;
+    std::optional<size_t> found;
+    for (size_t quote = text.find('"', from); quote != std::string_view::npos && !found;
+         quote = text.find('"', quote + 1)) {
+      if (IsEscaped(quote)) continue;
+      at = quote;
+      try {
+        SkipString();
+        const std::string_view key = text.substr(quote + 1, at - quote - 2);
+        if (key.find('\\') != std::string_view::npos || !resumesAt(key) || Next() != ':') continue;
+        ++at;
+        if (Next() == '"') {
+          SkipString();
+        } else if (!SkipInteger()) {
+          continue;
+        }
+        const char after = Next();
+        if (after == ',' || after == '}') found = quote;
+      } catch (const std::runtime_error&) {
+      }
+    }
+    at = before;
+    return found;
+  }
+
+  /// Past an integer as JSON writes it, followed by what ends a word; or nothing.
+  bool SkipInteger() {
+    const size_t end = std::min(text.find_first_of(kEndOfWord, at), text.size());
+    std::string_view word = text.substr(at, end - at);
+    if (word.starts_with('-')) word.remove_prefix(1);
+    const bool isInteger = !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos &&
+                           (word.size() == 1 || word.front() != '0');
+    if (isInteger) at = end;
+    return isInteger;
+  }
+
   [[noreturn]] void Fail(std::string_view what) const {
     throw std::runtime_error(fmt::format("{} at byte {}", what, at));
   }
@@ -308,8 +433,9 @@ LenientReading ReadJsonLeniently(std::string_view text, Json& value, int mostLev
 
 MembersReading ReadMembersLeniently(std::string_view text, int mostLevels,
                                     FunctionRef<void(const LenientMember&)> visit,
-                                    FunctionRef<bool(std::string_view key)> wants) {
-  return LenientReader(text, mostLevels).ReadMembers(visit, wants);
+                                    FunctionRef<bool(std::string_view key)> wants,
+                                    FunctionRef<bool(std::string_view key)> resumesAt) {
+  return LenientReader(text, mostLevels).ReadMembers(visit, wants, resumesAt);
 }
 
 }  // namespace yard

@@ -48,8 +48,16 @@ struct MembersReading {
 /// breaks, every member read whole before the break has been handed over. A word (a number or a
 /// literal) that the text ends in might have gone on, and is not whole. A member whose key
 /// `wants` turns down is passed over unread.
+///
+/// After a break, the reading goes on from the next member whose key `resumesAt` takes and that
+/// stands whole as a store writes it: the key, without escapes, between quotes that no backslash
+/// escapes, a colon, a string or an integer, and a comma or the object's end. What it reads from
+/// there is handed over, unless that stretch ends in a closer that more of an outer structure
+/// follows: its members then stood in an object within another value, and the search goes on
+/// after it.
 MembersReading ReadMembersLeniently(std::string_view text, int mostLevels,
                                     FunctionRef<void(const LenientMember&)> visit,
-                                    FunctionRef<bool(std::string_view key)> wants = {});
+                                    FunctionRef<bool(std::string_view key)> wants = {},
+                                    FunctionRef<bool(std::string_view key)> resumesAt = {});
 
 }  // namespace yard

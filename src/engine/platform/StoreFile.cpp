@@ -130,7 +130,8 @@ class StoreReader {
   bool ReadMembers(std::string_view text) {
     const MembersReading reading = ReadMembersLeniently(
         text, kMostLevels, [&](const LenientMember& read) { Take(read); },
-        [&](std::string_view key) { return Wants(key); });
+        [&](std::string_view key) { return Wants(key); },
+        [&](std::string_view key) { return IsOwnersKey(key); });
     if (!reading.isWhole) {
       LogWarning("{} is damaged: {:.100}", file.string(), reading.breakage);
     }

@@ -76,5 +76,44 @@ TEST(LenientJsonTest, MembersComeInTheirOrderWithTheirTextAsItStands) {
   EXPECT_FALSE(ReadMembersLeniently("[1]", kLevels, [](const LenientMember&) {}).isWhole);
 }
 
+TEST(LenientJsonTest, AfterABreakTheReadingGoesOnFromAMemberThatStandsWhole) {
+  const auto resumesAt = [](std::string_view key) { return key == "P" || key == "S"; };
+  const struct {
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> members;
+  } cases[] = {
+      {"\xEF\xBB\xBF{\"a\": 1, \"P\": \"x\"}", {{"P", R"("x")"}}},
+      {"not JSON\n{\"S\": 1, \"a\": [2], \"P\": \"x\"}", {{"S", "1"}, {"a", "[2]"}, {"P", R"("x")"}}},
+      {R"({a: 1, "P": "x"})", {{"P", R"("x")"}}},
+      {std::string(5, '\0') + R"(: 1, "P": "x"})", {{"P", R"("x")"}}},
+      // Read whole before the break, and after an end that came too soon.
+      {R"({"S": 1} "P": "x"})", {{"S", "1"}, {"P", R"("x")"}}},
+      {R"({"S": 1 x "P": "x", "S": 2})", {{"S", "1"}, {"P", R"("x")"}, {"S", "2"}}},
+      // Escaped within a string, alone as a string, or of another shape, it is no member.
+      {R"({x "a": "\"P\": \"y\"", "b": "P", "c": "\\", "P": "x"})", {{"P", R"("x")"}}},
+      {R"({x "P": ["y"], "P": {"y": 1}, "P": true, "P": 01, "P": -2})", {{"P", "-2"}}},
+      {R"({x "P": "y" "S": 1})", {{"S", "1"}}},
+      {R"({x "P": "y")", {}},
+      {R"({x "P": 1)", {}},
+      // Within an object inside another value, as what follows its end shows.
+      {R"({x "a": {"P": "y", "S": 2}, "P": "x"})", {{"P", R"("x")"}}},
+      {R"({x "a": [{"P": "y"}], "b": {"c": {"P": "y"}}, "P": "x"})", {{"P", R"("x")"}}},
+      // Another break hides that, but a member of the same key that is sure comes first.
+      {R"({x "a": {"P": "y", x "P": "x"})", {{"P", R"("x")"}}},
+      {R"({x "a": {"P": "y"}{ "P": "x"})", {{"P", R"("x")"}}},
+      {R"({x "a": {"P": "y", "S": 1, x)", {{"P", R"("y")"}, {"S", "1"}}},
+  };
+  for (const auto& broken : cases) {
+    SCOPED_TRACE(broken.text);
+    std::vector<std::pair<std::string, std::string>> members;
+    const MembersReading reading = ReadMembersLeniently(
+        broken.text, kLevels,
+        [&](const LenientMember& member) { members.emplace_back(member.key, member.text); }, {},
+        resumesAt);
+    EXPECT_FALSE(reading.isWhole);
+    EXPECT_EQ(members, broken.members);
+  }
+}
+
 }  // namespace
 }  // namespace yard
