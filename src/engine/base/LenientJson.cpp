@@ -131,7 +131,8 @@ class LenientReader {
         if (isResumed || !ReadsEmptyObject()) {
           do {
             ReadMember(isResumed ? &held : nullptr, visit, wants, sureKeys);
-            searchFrom = at;
+            // The quote that closed it may open a key, if the structure breaks after it.
+            searchFrom = text[at - 1] == '"' ? at - 1 : at;
           } while (Separated('}'));
         }
         // A member of an object within another value is followed by more of the outer structure.
@@ -342,7 +343,9 @@ class LenientReader {
     } else if (first == '"') {
       SkipString();
     } else {
+      const size_t from = at;
       at = std::min(text.find_first_of(kEndOfWord, at), text.size());
+      if (at == from) Fail("no value");
     }
   }
 

@@ -1,5 +1,8 @@
 #include "engine/base/MemberScanner.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 namespace yard {
@@ -11,6 +14,9 @@ constexpr size_t kMostKeyBytes = 256;
 constexpr std::string_view kColon = ": ";
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+/// What ends a number or a literal.
+bool EndsWord(char c) { return IsWhiteSpace(c) || std::string_view(",:]}[{\"").find(c) != std::string_view::npos; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The key that a quoted key text stands for, or nothing.
 std::optional<std::string> KeyOf(const std::string& quoted) {
@@ -27,19 +33,51 @@ std::optional<std::string> KeyOf(const std::string& quoted) {
 
 bool MemberScanner::Take(std::string_view piece) {
   for (size_t at = 0; at < piece.size(); ++at) {
-    // A string passed over goes by in long strides.
-    if (state == State::InString && !isEscaped && !isKept) {
+    // A string passed over, and the text searched after a break, go by in long strides.
+    if ((state == State::InString && !isEscaped && !isKept && !isKeyLike) ||
+        state == State::Seeking) {
       const size_t stop = piece.find_first_of("\"\\", at);
+      if (stop != at) isAfterBackslash = false;
       if (stop == std::string_view::npos) break;
       at = stop;
     }
-    Step(piece[at]);
+    const char c = piece[at];
+    Step(c);
+    isAfterBackslash = c == '\\' && !isAfterBackslash;
     if (state == State::Ended || state == State::Broken) return false;
   }
   return true;
 }
 
+std::vector<std::string> MemberScanner::Members() const {
+  std::vector<std::string> all = members;
+  std::vector<Found> endedNow = ended;
+  std::vector<Found> unsureNow = unsure;
+  if (state == State::AfterEnd && isResumed) {
+    std::ranges::move(endedNow, std::back_inserter(unsureNow));
+    endedNow = held;
+  } else if (!isSought) {
+    std::ranges::copy(held, std::back_inserter(unsureNow));
+  }
+  std::set<std::string, std::less<>> sure = sureKeys;
+  for (const Found& found : endedNow) {
+    sure.insert(found.key);
+    all.push_back(found.member);
+  }
+  for (const Found& found : unsureNow) {
+    if (!sure.contains(found.key)) all.push_back(found.member);
+  }
+  return all;
+}
+
 void MemberScanner::Step(char c) {
+  const bool isBetween = state != State::InString && state != State::InKey &&
+                         state != State::InSoughtKey && state != State::Seeking;
+  if (isBetween && IsWhiteSpace(c)) {
+    if (white.size() <= kMostKeyBytes) white += c;
+  } else if (isBetween) {
+    wasAfterString = std::exchange(isAfterString, false);
+  }
   switch (state) {
     case State::BeforeObject:
       Expect(c, '{', State::BeforeKey);
@@ -50,55 +88,92 @@ void MemberScanner::Step(char c) {
         isEscaped = false;
         state = State::InKey;
       } else if (c == '}') {
-        state = State::Ended;
+        CloseStretch();
       } else if (!IsWhiteSpace(c)) {
-        state = State::Broken;
+        Break(c);
       }
       return;
     case State::InKey:
       if (key.size() <= kMostKeyBytes) key += c;
-      if (ClosesString(c)) state = State::BeforeColon;
+      if (ClosesString(c)) {
+        EndString();
+        state = State::BeforeColon;
+      }
       return;
     case State::BeforeColon:
-      Expect(c, ':', State::BeforeValue);
+      if (c == ':') {
+        state = State::BeforeValue;
+      } else if (!IsWhiteSpace(c)) {
+        BreakAfter(c);
+      }
       return;
     case State::BeforeValue:
-      if (!IsWhiteSpace(c)) BeginValue(c);
+      if (IsWhiteSpace(c)) return;
+      if (isSought && c != '"' && c != '-' && !IsDigit(c)) {
+        Break(c);
+        return;
+      }
+      BeginValue(c);
       return;
     case State::InValue:
       Keep(c);
-      if (c == '"') {
-        state = State::InString;
-      } else if (c == '[' || c == '{') {
-        ++depth;
-      } else if ((c == ']' || c == '}') && --depth == 0) {
-        EndValue();
-      }
+      StepWithin(c);
       return;
     case State::InString:
       Keep(c);
+      if (isKeyLike && (c == '\\' || lastString.size() > kMostKeyBytes)) {
+        isKeyLike = false;
+        lastString.clear();
+      } else if (isKeyLike) {
+        lastString += c;
+      }
       if (!ClosesString(c)) return;
-      if (depth == 0) {
+      EndString();
+      if (closers.empty()) {
         EndValue();
       } else {
         state = State::InValue;
+        within = within == Within::Key ? Within::Colon : Within::AfterValue;
       }
       return;
     case State::InWord:
-      if (IsWhiteSpace(c) || c == ',' || c == '}' || c == ']') {
+      if (EndsWord(c)) {
+        if (isSought && !IsIntegerKept()) {
+          Break(c);
+          return;
+        }
         EndValue();
         Step(c);
+      } else if (isSought && !IsDigit(c)) {
+        Break(c);
       } else {
         Keep(c);
       }
       return;
     case State::AfterValue:
-      if (c == ',')
-        state = State::BeforeKey;
-      else if (c == '}')
-        state = State::Ended;
-      else if (!IsWhiteSpace(c))
-        state = State::Broken;
+      if (c == ',' || c == '}') {
+        isResumed = isResumed || isSought;
+        isSought = false;
+        if (c == ',') {
+          state = State::BeforeKey;
+        } else {
+          CloseStretch();
+        }
+      } else if (!IsWhiteSpace(c)) {
+        BreakAfter(c);
+      }
+      return;
+    case State::AfterEnd:
+      if (!IsWhiteSpace(c)) FollowEnd(c);
+      return;
+    case State::Seeking:
+      if (c == '"' && !isAfterBackslash) {
+        key.assign(1, c);
+        state = State::InSoughtKey;
+      }
+      return;
+    case State::InSoughtKey:
+      StepSought(c);
       return;
     case State::Ended:
     case State::Broken:
@@ -110,7 +185,7 @@ void MemberScanner::Expect(char c, char wanted, State next) {
   if (c == wanted) {
     state = next;
   } else if (!IsWhiteSpace(c)) {
-    state = State::Broken;
+    Break(c);
   }
 }
 
@@ -130,21 +205,92 @@ void MemberScanner::BeginValue(char c) {
     member = key;
     member += kColon;
   }
-  depth = 0;
+  closers.clear();
   isEscaped = false;
+  isString = c == '"';
   Keep(c);
   if (c == '"') {
-    state = State::InString;
+    BeginString();
   } else if (c == '[' || c == '{') {
-    depth = 1;
+    Open(c);
     state = State::InValue;
   } else {
     state = State::InWord;
   }
 }
 
+void MemberScanner::Open(char c) {
+  const bool isObject = c == '{';
+  closers.push_back(isObject);
+  within = isObject ? Within::KeyOrClose : Within::ValueOrClose;
+}
+
+void MemberScanner::StepWithin(char c) {
+  if (IsWhiteSpace(c) && within != Within::Word) return;
+  const bool isInObject = closers.back();
+  switch (within) {
+    case Within::ValueOrClose:
+      if (c == ']') return Close();
+      [[fallthrough]];
+    case Within::Value:
+      if (c == '"') {
+        within = Within::AfterValue;
+        BeginString();
+      } else if (c == '[' || c == '{') {
+        Open(c);
+      } else if (EndsWord(c)) {
+        Break(c);
+      } else {
+        within = Within::Word;
+      }
+      return;
+    case Within::KeyOrClose:
+      if (c == '}') return Close();
+      [[fallthrough]];
+    case Within::Key:
+      if (c != '"') return Break(c);
+      within = Within::Key;
+      BeginString();
+      return;
+    case Within::Colon:
+      if (c != ':') return BreakAfter(c);
+      within = Within::Value;
+      return;
+    case Within::Word:
+      if (!EndsWord(c)) return;
+      within = Within::AfterValue;
+      return StepWithin(c);
+    case Within::AfterValue:
+      if (c == ',') {
+        within = isInObject ? Within::Key : Within::Value;
+      } else if (c == (isInObject ? '}' : ']')) {
+        Close();
+      } else {
+        BreakAfter(c);
+      }
+      return;
+  }
+}
+
+void MemberScanner::Close() {
+  closers.pop_back();
+  if (closers.empty()) {
+    EndValue();
+  } else {
+    within = Within::AfterValue;
+  }
+}
+
 void MemberScanner::EndValue() {
-  if (isKept) members.push_back(std::move(member));
+  if (isKept) {
+    std::string name = KeyOf(key).value_or("");
+    if (isResumed || isSought) {
+      held.push_back({std::move(name), std::move(member)});
+    } else {
+      sureKeys.insert(std::move(name));
+      members.push_back(std::move(member));
+    }
+  }
   member.clear();
   isKept = false;
   state = State::AfterValue;
@@ -158,6 +304,105 @@ void MemberScanner::Keep(char c) {
     return;
   }
   member += c;
+}
+
+void MemberScanner::Break(char c, bool isAfterQuote) {
+  if (!resumesAt) {
+    state = State::Broken;
+    return;
+  }
+  hasBroken = true;
+  if (isSought) {
+    held.clear();
+  } else {
+    std::ranges::move(held, std::back_inserter(unsure));
+    held.clear();
+  }
+  isSought = isResumed = isKept = false;
+  member.clear();
+  if (!isAfterQuote) {
+    state = State::Seeking;
+    Step(c);
+    return;
+  }
+  // That quote may open a key of its own.
+  key = "\"" + white;
+  state = State::InSoughtKey;
+  StepSought(c);
+}
+
+void MemberScanner::CloseStretch() {
+  if (!resumesAt) {
+    hasEnded = true;
+    state = State::Ended;
+    return;
+  }
+  hasEnded = hasEnded || !isResumed;
+  state = State::AfterEnd;
+}
+
+void MemberScanner::FollowEnd(char c) {
+  // A member of an object within another value is followed by more of the outer structure.
+  const bool isNested = c == ',' || c == '}' || c == ']';
+  if (isResumed && !isNested) {
+    std::ranges::move(ended, std::back_inserter(unsure));
+    ended = std::move(held);
+  }
+  held.clear();
+  isResumed = false;
+  Break(c);
+}
+
+void MemberScanner::StepSought(char c) {
+  if (c == '\\' || key.size() > kMostKeyBytes) {
+    state = State::Seeking;
+    return;
+  }
+  key += c;
+  if (c != '"') return;
+  const std::string name = key.substr(1, key.size() - 2);
+  if (resumesAt(name) && wants(name)) {
+    isSought = true;
+    EndString();
+    state = State::BeforeColon;
+  } else {
+    // This quote may open another.
+    key.assign(1, c);
+  }
+}
+
+void MemberScanner::BeginString() {
+  state = State::InString;
+  lastString.assign(1, '"');
+  isKeyLike = true;
+}
+
+void MemberScanner::EndString() {
+  isAfterString = true;
+  white.clear();
+}
+
+void MemberScanner::BreakAfter(char c) {
+  // A string that a colon follows may be the key of a member that stands there.
+  const bool isKey = wasAfterString && isKeyLike && c == ':';
+  const std::string name = isKey ? lastString.substr(1, lastString.size() - 2) : "";
+  if (!isKey || !resumesAt(name) || !wants(name)) {
+    Break(c, wasAfterString);
+    return;
+  }
+  const std::string quoted = lastString;
+  Break(' ');
+  key = quoted;
+  isSought = true;
+  state = State::BeforeValue;
+}
+
+bool MemberScanner::IsIntegerKept() const {
+  if (!isKept) return false;
+  std::string_view word = std::string_view(member).substr(key.size() + kColon.size());
+  if (word.starts_with('-')) word.remove_prefix(1);
+  return !word.empty() && std::ranges::all_of(word, IsDigit) &&
+         (word.size() == 1 || word.front() != '0');
 }
 
 }  // namespace yard

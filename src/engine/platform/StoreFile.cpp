@@ -71,7 +71,7 @@ class StoreReader {
       if (text.size() <= kMostStoreBytes) return true;
       LogWarning("{} is longer than any save; only {} is looked for in it", file.string(),
                  keys.empty() ? "nothing" : keys.front());
-      search.emplace(isOwners, kMostStoreBytes);
+      search.emplace(isOwners, kMostStoreBytes, isOwners);
       return Search(*search, std::exchange(text, {}));
     });
     if (reading.kind != FileKind::Plain) {
@@ -102,13 +102,11 @@ class StoreReader {
     return std::ranges::find(keys, key) != keys.end();
   }
 
-  /// Whether to read on: not once the first of the keys has been found.
+  /// Whether to read on: not once the first of the keys has been found, unless after a break,
+  /// where only the rest of the text can show which of what was found stands.
   bool Search(MemberScanner& search, std::string_view piece) const {
     if (!search.Take(piece)) return false;
-    if (keys.empty()) return search.Members().empty();
-    const std::string quoted = fmt::format("\"{}\"", keys.front());
-    return std::ranges::none_of(search.Members(),
-                                [&](const std::string& m) { return m.starts_with(quoted); });
+    return search.HasBroken() || keys.empty() || !search.HasFoundBeforeAnyBreak(keys.front());
   }
 
   /// Within the limits, and not past them.

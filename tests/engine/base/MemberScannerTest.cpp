@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/base/LenientJson.h"
 #include "engine/base/MemberScanner.h"
 
 namespace yard {
@@ -69,6 +71,51 @@ TEST(MemberScannerTest, StopsWhereTheStructureBreaks) {
     const Scanned scanned = Scan(odd.text, {}, 24);
     EXPECT_THAT(scanned.members, ElementsAreArray(odd.members));
     EXPECT_FALSE(scanned.hasEnded);
+  }
+}
+
+/// Its members that hold JSON, as the store reads them again one by one.
+std::vector<std::string> Readable(std::vector<std::string> members) {
+  std::erase_if(members, [](const std::string& m) { return !nlohmann::json::accept("{" + m + "}"); });
+  return members;
+}
+
+TEST(MemberScannerTest, AfterABreakItKeepsWhatAReadingOfTheWholeTextKeeps) {
+  // Look-alikes of the wanted keys before the one that counts: within other values, escaped in a
+  // string, and a string alone.
+  const std::string text =
+      "{\n  \"Sound\": 6,\n  \"Other\": {\"UserData\": \"theirs\", \"Sound\": 9},\n"
+      "  \"Name\": \"Thai\",\n  \"List\": [{\"Sound\": 9, \"UserData\": \"theirs\"}, 2],\n"
+      "  \"Word\": \"UserData\",\n  \"Quote\": \"\\\"UserData\\\": \\\"theirs\\\"\",\n"
+      "  \"Slashes\": \"\\\\\\\\\",\n  \"UserData\": \"{\\\"countPlay\\\":2}\",\n  \"Zone\": 1\n}\n";
+  std::vector<std::string> broken;
+  for (size_t at = 0; at < text.size(); ++at) {
+    broken.push_back(std::string(at + 1, '\0') + text.substr(at + 1));
+    broken.push_back(text.substr(0, at) + "\x01\"}{" + text.substr(at));
+    broken.push_back(text.substr(0, at) + text.substr(at + 1));
+    for (const char odd : std::string_view("\"}{][,:\\x ")) {
+      broken.push_back(text.substr(0, at) + odd + text.substr(at));
+      broken.push_back(text.substr(0, at) + odd + text.substr(at + 1));
+    }
+  }
+  for (const std::string& damaged : broken) {
+    SCOPED_TRACE(nlohmann::json(damaged).dump());
+    std::vector<std::string> whole;
+    ReadMembersLeniently(
+        damaged, 64,
+        [&](const LenientMember& member) {
+          if (kIsWanted(member.key)) {
+            whole.push_back(nlohmann::json(member.key).dump() + ": " + std::string(member.text));
+          }
+        },
+        {}, kIsWanted);
+    for (const size_t cut : {size_t{0}, damaged.size() / 3, damaged.size() - 5}) {
+      MemberScanner scanner(kIsWanted, 1 << 20, kIsWanted);
+      if (scanner.Take(std::string_view(damaged).substr(0, cut))) {
+        scanner.Take(std::string_view(damaged).substr(cut));
+      }
+      ASSERT_EQ(Readable(scanner.Members()), Readable(whole)) << cut;
+    }
   }
 }
 

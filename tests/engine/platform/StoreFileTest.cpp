@@ -158,6 +158,19 @@ class StoreFileTest : public testing::Test {
   TemporaryFolder folder;
 };
 
+/// The store's profile alone, and every member that the break spared.
+void ExpectSpared(const StoreReading& reading, const GeneratedStore& store, const Break& broken) {
+  EXPECT_FALSE(reading.isWhole);
+  ASSERT_EQ(ValueOf(reading.contents.values, "UserData"), Preferences::Value(store.profile));
+  ASSERT_EQ(reading.contents.others.count("UserData"), 0);
+  for (const StoredMember& member : store.members) {
+    if (!member.value || (!broken.Spares(member) && !broken.losesWhatItTouches)) continue;
+    EXPECT_EQ(ValueOf(reading.contents.values, member.key),
+              AfterTheBreak(broken, member, std::nullopt))
+        << member.key;
+  }
+}
+
 TEST_F(StoreFileTest, ABreakBeforeTheProfileCostsNothingThatStandsWholeAfterIt) {
   Random dice(27);
   const std::vector<std::string> keys(kKeys.begin(), kKeys.end());
@@ -169,19 +182,27 @@ TEST_F(StoreFileTest, ABreakBeforeTheProfileCostsNothingThatStandsWholeAfterIt) 
       SCOPED_TRACE(fmt::format("{:?}, broken from byte {} to {}", store.text, broken.start,
                                broken.end));
       folder.Write("preferences.json", broken.text);
-      const StoreReading reading = ReadStoreFile(folder.Path() / "preferences.json", keys);
-      EXPECT_FALSE(reading.isWhole);
-      ASSERT_EQ(ValueOf(reading.contents.values, "UserData"), Preferences::Value(store.profile));
-      ASSERT_EQ(reading.contents.others.count("UserData"), 0);
-      for (const StoredMember& member : store.members) {
-        if (!member.value || (!broken.Spares(member) && !broken.losesWhatItTouches)) continue;
-        EXPECT_EQ(ValueOf(reading.contents.values, member.key),
-                  AfterTheBreak(broken, member, std::nullopt))
-            << member.key;
-      }
+      ExpectSpared(ReadStoreFile(folder.Path() / "preferences.json", keys), store, broken);
     }
   }
   EXPECT_GT(checked, 3000);
+}
+
+TEST_F(StoreFileTest, InAStoreTooLongToBeReadWholeTooABreakBeforeTheProfileCostsNoProfile) {
+  Random dice(5);
+  const std::vector<std::string> keys(kKeys.begin(), kKeys.end());
+  const std::string stray = fmt::format(R"(, "Stray": "{}"}})", std::string(kMostStoreBytes, 'a'));
+  for (int stores = 0; stores < 2; ++stores) {
+    const GeneratedStore store = Generate(dice, 2);
+    for (const Break& broken : BreaksBeforeTheProfile(store, 7)) {
+      SCOPED_TRACE(fmt::format("{:?}, broken from byte {} to {}", store.text, broken.start,
+                               broken.end));
+      std::string text = broken.text;
+      text.replace(text.rfind('}'), 1, stray);
+      folder.Write("preferences.json", text);
+      ExpectSpared(ReadStoreFile(folder.Path() / "preferences.json", keys), store, broken);
+    }
+  }
 }
 
 TEST_F(StoreFileTest, AfterABreakTheStoresOwnProfileIsTakenAndTheLastGoodCopyGivesWhatItLost) {
