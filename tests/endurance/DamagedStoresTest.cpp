@@ -168,13 +168,13 @@ class StoreSpoiler {
   int Range(int from, int to) { return dice.Range(from, to); }
 
  private:
-  /// The sample's profile, whole, in a store cut short, with more after its end, or with a key
-  /// given too often.
+  /// The sample's profile, whole, in a store cut short, with more after its end, with a key
+  /// given too often, or broken before the profile.
   DamagedStore OutsideTheProfile() {
     DamagedStore store{.isOutside = true, .keepsProfile = true};
     const std::string before = R"({"SoundSetting":1,"UserData":)" + Quoted(sample);
     std::string file = before + R"(,"KeyControl":1})";
-    switch (dice.Range(0, 3)) {
+    switch (dice.Range(0, 4)) {
       case 0: {
         const auto cut = static_cast<size_t>(dice.Range(0, static_cast<int>(file.size())));
         store.keepsProfile = cut >= before.size();
@@ -192,6 +192,8 @@ class StoreSpoiler {
         file += tail;
         break;
       }
+      case 3:
+        return BrokenBeforeTheProfile();
       default: {
         static constexpr std::array kKeys{"SoundSetting", "KeyControl", "UserData", "Stray"};
         const std::string key = dice.Pick(kKeys);
@@ -208,6 +210,41 @@ class StoreSpoiler {
     store.userData = sample;
     store.file = std::move(file);
     return store;
+  }
+
+  /// Members before the profile, some with what looks like its member within them, and a break
+  /// anywhere before it.
+  DamagedStore BrokenBeforeTheProfile() {
+    static constexpr std::array kStrays{R"("Other":{"UserData":"{}","KeyControl":2},)",
+                                        R"("Name":"\"UserData\":\"{}\"",)",
+                                        R"("Word":"UserData",)", R"("List":[{"UserData":"{}"},1],)",
+                                        R"("LanguageSetting":"Thai",)", R"("Slashes":"\\",)"};
+    std::string strays = R"({"SoundSetting":1,)";
+    for (int count = dice.Range(0, 5); count > 0; --count) strays += dice.Pick(kStrays);
+    std::string file = strays + R"("UserData":)" + Quoted(sample) + R"(,"KeyControl":1})";
+    const auto at = static_cast<size_t>(dice.Range(0, static_cast<int>(strays.size())));
+    switch (dice.Range(0, 5)) {
+      case 0:
+        file = "\xEF\xBB\xBF" + file;
+        break;
+      case 1:
+        file = "Saved by hand\n" + file;
+        break;
+      case 2:
+        file.replace(1, 14, "SoundSetting");
+        break;
+      case 3:
+        std::fill_n(file.begin(), at + 1, '\0');
+        break;
+      default:
+        file.insert(at, "\x01\"}{");
+        break;
+    }
+    return {.description = fmt::format("{:?} before the profile", file.substr(0, strays.size() + 3)),
+            .userData = sample,
+            .file = std::move(file),
+            .isOutside = true,
+            .keepsProfile = true};
   }
 
   /// A store whose text, as it would be written, is within a few bytes of the most it reads.
@@ -348,6 +385,13 @@ std::map<std::string, std::string> Members(const UserData& profile, const Clock&
 
 TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
   const UserData sample = SampleProfile();
+  // A last good copy that is older than the store.
+  UserData older = sample;
+  older.countPlay += 1;
+  Profile() = older;
+  Manager().SaveUserData();
+  const std::string olderFile = folder.Read("preferences.json");
+  RepairProfile(older, Manager(), GetWorld().GetRandom());
   Profile() = sample;
   Manager().SaveUserData();
   const std::string goodFile = folder.Read("preferences.json");
@@ -359,9 +403,13 @@ TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
     const DamagedStore store = spoiler.Next();
     SCOPED_TRACE(store.description);
     ClearKept();
-    const bool isLastGoodDamaged = spoiler.Coin();
+    const int copy = spoiler.Range(0, 3);
+    const bool isLastGoodDamaged = copy == 1;
+    // What the game goes on from, where the store has no whole profile.
+    const UserData& fallback = copy == 2 ? older : repaired;
     folder.Write("preferences.json", store.file);
-    folder.Write("preferences.last-good.json", isLastGoodDamaged ? store.file : goodFile);
+    folder.Write("preferences.last-good.json",
+                 copy == 0 ? goodFile : (isLastGoodDamaged ? store.file : olderFile));
     const std::optional<UserData> whole = AsWhole(store);
     if (spoiler.Range(0, 8) == 0) ExpectRefusedOnce(spoiler);
     platform.clock.now = std::chrono::floor<std::chrono::seconds>(platform.clock.now) +
@@ -374,7 +422,8 @@ TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
       const std::vector<std::string> kept = Kept();
       ASSERT_EQ(std::ranges::count(kept, store.file) > 0, !store.isStoreWhole);
       if (store.keepsProfile || !isLastGoodDamaged) {
-        ASSERT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(repaired, platform.clock));
+        const UserData& expected = store.keepsProfile ? repaired : fallback;
+        ASSERT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(expected, platform.clock));
       }
     } else if (whole) {
       EXPECT_FALSE(wasTold);
@@ -391,7 +440,7 @@ TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
                           std::ranges::find(kept, store.file) != kept.end();
       ASSERT_TRUE(isKept) << kept.size() << " kept";
       if (!isLastGoodDamaged) {
-        ASSERT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(repaired, platform.clock));
+        ASSERT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(fallback, platform.clock));
       } else if (!store.member.empty()) {
         // The one value costs itself alone.
         auto before = Members(repaired, platform.clock);

@@ -115,5 +115,15 @@ TEST(LenientJsonTest, AfterABreakTheReadingGoesOnFromAMemberThatStandsWhole) {
   }
 }
 
+TEST(LenientJsonTest, AMemberPassedOverWithNoValueBreaksTheStructureAsAReadOneDoes) {
+  for (const bool isWanted : {true, false}) {
+    const auto wants = [&](std::string_view key) { return key != "a" || isWanted; };
+    EXPECT_FALSE(ReadMembersLeniently(R"({"a": , "b": 1})", kLevels, [](const LenientMember&) {},
+                                      wants)
+                     .isWhole)
+        << isWanted;
+  }
+}
+
 }  // namespace
 }  // namespace yard
