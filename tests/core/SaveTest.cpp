@@ -241,6 +241,7 @@ TEST_F(SaveTest, DamageOutsideTheProfileCostsNoProfile) {
       R"({"SoundSetting":0,)" + profile + R"(,"KeyControl":)",
       "{" + profile + "}x",
       "{" + profile + "}" + std::string(512, '\0'),
+      "{" + profile + "}\n" + R"({"UserData":"{\"countSpin\":4}"})",
       "{" + profile + repeated("SoundSetting") + "}",
       R"({"Other":{)" + repeated("a").substr(1) + "}," + profile + repeated("Other") + "}",
       "{" + profile + repeated("UserData") + "}",

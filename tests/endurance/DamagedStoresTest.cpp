@@ -76,6 +76,8 @@ struct DamagedStore {
   bool isStoreWhole = false;
   /// For damage outside: the profile's text is still there whole to be read.
   bool keepsProfile = false;
+  /// And it counts as the key's value, not being given too often.
+  bool countsProfile = true;
 };
 
 class StoreSpoiler {
@@ -203,6 +205,7 @@ class StoreSpoiler {
           file += fmt::format(R"(,"{}":{})", key, key == "UserData" ? Quoted(sample) : "1");
         }
         file += "}";
+        store.countsProfile = key != "UserData";
         store.description = fmt::format("{} given {} more times", key, times);
         break;
       }
@@ -422,7 +425,9 @@ TEST_F(DamagedStores, EitherTheProfileIsWholeOrItsTextIsKeptAndThePlayerTold) {
       const std::vector<std::string> kept = Kept();
       ASSERT_EQ(std::ranges::count(kept, store.file) > 0, !store.isStoreWhole);
       if (store.keepsProfile || !isLastGoodDamaged) {
-        const UserData& expected = store.keepsProfile ? repaired : fallback;
+        // A whole copy is better than a profile given too often, however new.
+        const bool isStoresOwn = store.keepsProfile && (store.countsProfile || copy != 2);
+        const UserData& expected = isStoresOwn ? repaired : fallback;
         ASSERT_EQ(WriteProfile(Profile(), platform.clock), WriteProfile(expected, platform.clock));
       }
     } else if (whole) {

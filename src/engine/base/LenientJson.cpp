@@ -122,9 +122,11 @@ class LenientReader {
     std::vector<HeldMember> held;
     // Of the last such stretch that reached the object's end.
     std::vector<HeldMember> ended;
-    // Of stretches that broke again, or that another reached the end after: these might have stood
-    // within another value, so a member of the same key that is sure is taken over them.
+    // Of stretches that broke again, that another reached the end after, or that came after the
+    // end that the first reached: these might have stood within another value, or outside the
+    // object, so a member of the same key that is sure is taken over them.
     std::vector<HeldMember> unsure;
+    bool hasFirstEnded = false;
     std::set<std::string, std::less<>> sureKeys;
     for (;;) {
       try {
@@ -139,9 +141,12 @@ class LenientReader {
         SkipWhiteSpace();
         const bool isNested = at < text.size() &&
                               std::string_view(",}]").find(text[at]) != std::string_view::npos;
-        if (isResumed && !isNested) {
+        hasFirstEnded = hasFirstEnded || !isResumed;
+        if (isResumed && !isNested && !hasFirstEnded) {
           std::ranges::move(ended, std::back_inserter(unsure));
           ended = std::move(held);
+        } else if (isResumed && !isNested) {
+          std::ranges::move(held, std::back_inserter(unsure));
         }
         held.clear();
         searchFrom = at;

@@ -53,7 +53,7 @@ std::vector<std::string> MemberScanner::Members() const {
   std::vector<std::string> all = members;
   std::vector<Found> endedNow = ended;
   std::vector<Found> unsureNow = unsure;
-  if (state == State::AfterEnd && isResumed) {
+  if (state == State::AfterEnd && isResumed && !hasEnded) {
     std::ranges::move(endedNow, std::back_inserter(unsureNow));
     endedNow = held;
   } else if (!isSought) {
@@ -86,8 +86,9 @@ void MemberScanner::Step(char c) {
       if (c == '"') {
         key.assign(1, c);
         isEscaped = false;
+        isAfterComma = false;
         state = State::InKey;
-      } else if (c == '}') {
+      } else if (c == '}' && !isAfterComma) {
         CloseStretch();
       } else if (!IsWhiteSpace(c)) {
         Break(c);
@@ -109,7 +110,9 @@ void MemberScanner::Step(char c) {
       return;
     case State::BeforeValue:
       if (IsWhiteSpace(c)) return;
-      if (isSought && c != '"' && c != '-' && !IsDigit(c)) {
+      // A word needs a byte of its own.
+      if ((isSought && c != '"' && c != '-' && !IsDigit(c)) ||
+          (EndsWord(c) && c != '"' && c != '[' && c != '{')) {
         Break(c);
         return;
       }
@@ -155,6 +158,7 @@ void MemberScanner::Step(char c) {
         isResumed = isResumed || isSought;
         isSought = false;
         if (c == ',') {
+          isAfterComma = true;
           state = State::BeforeKey;
         } else {
           CloseStretch();
@@ -344,9 +348,11 @@ void MemberScanner::CloseStretch() {
 void MemberScanner::FollowEnd(char c) {
   // A member of an object within another value is followed by more of the outer structure.
   const bool isNested = c == ',' || c == '}' || c == ']';
-  if (isResumed && !isNested) {
+  if (isResumed && !isNested && !hasEnded) {
     std::ranges::move(ended, std::back_inserter(unsure));
     ended = std::move(held);
+  } else if (isResumed && !isNested) {
+    std::ranges::move(held, std::back_inserter(unsure));
   }
   held.clear();
   isResumed = false;

@@ -115,6 +115,8 @@ class MemberScanner {
   /// Reading a member that might begin a stretch after a break, until it is seen whole.
   bool isSought = false;
   bool isResumed = false;
+  /// Before a key that must follow.
+  bool isAfterComma = false;
   bool hasEnded = false;
   bool hasBroken = false;
   std::string member;

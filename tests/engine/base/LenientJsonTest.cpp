@@ -86,8 +86,10 @@ TEST(LenientJsonTest, AfterABreakTheReadingGoesOnFromAMemberThatStandsWhole) {
       {"not JSON\n{\"S\": 1, \"a\": [2], \"P\": \"x\"}", {{"S", "1"}, {"a", "[2]"}, {"P", R"("x")"}}},
       {R"({a: 1, "P": "x"})", {{"P", R"("x")"}}},
       {std::string(5, '\0') + R"(: 1, "P": "x"})", {{"P", R"("x")"}}},
-      // Read whole before the break, and after an end that came too soon.
+      // Read whole before the break, and after an end that came too soon, unless the object that
+      // ended gave the same key.
       {R"({"S": 1} "P": "x"})", {{"S", "1"}, {"P", R"("x")"}}},
+      {R"({"P": "x"} {"P": "y", "S": 1})", {{"P", R"("x")"}, {"S", "1"}}},
       {R"({"S": 1 x "P": "x", "S": 2})", {{"S", "1"}, {"P", R"("x")"}, {"S", "2"}}},
       // Escaped within a string, alone as a string, or of another shape, it is no member.
       {R"({x "a": "\"P\": \"y\"", "b": "P", "c": "\\", "P": "x"})", {{"P", R"("x")"}}},
