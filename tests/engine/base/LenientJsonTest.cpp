@@ -95,6 +95,7 @@ TEST(LenientJsonTest, AfterABreakTheReadingGoesOnFromAMemberThatStandsWhole) {
       {R"({x "a": "\"P\": \"y\"", "b": "P", "c": "\\", "P": "x"})", {{"P", R"("x")"}}},
       {R"({x "P": ["y"], "P": {"y": 1}, "P": true, "P": 01, "P": -2})", {{"P", "-2"}}},
       {R"({x "P": "y" "S": 1})", {{"S", "1"}}},
+      {R"({x "a\"P": "y"})", {}},
       {R"({x "P": "y")", {}},
       {R"({x "P": 1)", {}},
       // Within an object inside another value, as what follows its end shows.

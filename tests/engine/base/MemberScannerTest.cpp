@@ -93,6 +93,12 @@ TEST(MemberScannerTest, AfterABreakItKeepsWhatAReadingOfTheWholeTextKeeps) {
     broken.push_back(std::string(at + 1, '\0') + text.substr(at + 1));
     broken.push_back(text.substr(0, at) + "\x01\"}{" + text.substr(at));
     broken.push_back(text.substr(0, at) + text.substr(at + 1));
+    // And broken again after a look-alike within another value, which only what follows can judge.
+    if (at < text.find("\"Other\"")) {
+      std::string twice = text;
+      twice.insert(twice.find("\"theirs\", ") + 10, "x ");
+      broken.push_back(std::string(at + 1, '\0') + twice.substr(at + 1));
+    }
     for (const char odd : std::string_view("\"}{][,:\\x ")) {
       broken.push_back(text.substr(0, at) + odd + text.substr(at));
       broken.push_back(text.substr(0, at) + odd + text.substr(at + 1));
