@@ -220,8 +220,10 @@ class StoreSpoiler {
   DamagedStore BrokenBeforeTheProfile() {
     static constexpr std::array kStrays{R"("Other":{"UserData":"{}","KeyControl":2},)",
                                         R"("Name":"\"UserData\":\"{}\"",)",
-                                        R"("Word":"UserData",)", R"("List":[{"UserData":"{}"},1],)",
-                                        R"("LanguageSetting":"Thai",)", R"("Slashes":"\\",)"};
+                                        R"("Word":"UserData",)",
+                                        R"("List":[{"UserData":"{}"},1],)",
+                                        R"("LanguageSetting":"Thai",)",
+                                        R"("Slashes":"\\",)"};
     std::string strays = R"({"SoundSetting":1,)";
     for (int count = dice.Range(0, 5); count > 0; --count) strays += dice.Pick(kStrays);
     std::string file = strays + R"("UserData":)" + Quoted(sample) + R"(,"KeyControl":1})";
@@ -243,11 +245,12 @@ class StoreSpoiler {
         file.insert(at, "\x01\"}{");
         break;
     }
-    return {.description = fmt::format("{:?} before the profile", file.substr(0, strays.size() + 3)),
-            .userData = sample,
-            .file = std::move(file),
-            .isOutside = true,
-            .keepsProfile = true};
+    return {
+        .description = fmt::format("{:?} before the profile", file.substr(0, strays.size() + 3)),
+        .userData = sample,
+        .file = std::move(file),
+        .isOutside = true,
+        .keepsProfile = true};
   }
 
   /// A store whose text, as it would be written, is within a few bytes of the most it reads.

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -139,8 +139,8 @@ class LenientReader {
         }
         // A member of an object within another value is followed by more of the outer structure.
         SkipWhiteSpace();
-        const bool isNested = at < text.size() &&
-                              std::string_view(",}]").find(text[at]) != std::string_view::npos;
+        const bool isNested =
+            at < text.size() && std::string_view(",}]").find(text[at]) != std::string_view::npos;
         hasFirstEnded = hasFirstEnded || !isResumed;
         if (isResumed && !isNested && !hasFirstEnded) {
           std::ranges::move(ended, std::back_inserter(unsure));
@@ -266,7 +266,8 @@ class LenientReader {
     const size_t end = std::min(text.find_first_of(kEndOfWord, at), text.size());
     std::string_view word = text.substr(at, end - at);
     if (word.starts_with('-')) word.remove_prefix(1);
-    const bool isInteger = !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos &&
+    const bool isInteger = !word.empty() &&
+                           word.find_first_not_of("0123456789") == std::string_view::npos &&
                            (word.size() == 1 || word.front() != '0');
     if (isInteger) at = end;
     return isInteger;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace yard {
 namespace {
@@ -15,7 +15,9 @@ constexpr std::string_view kColon = ": ";
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 /// What ends a number or a literal.
-bool EndsWord(char c) { return IsWhiteSpace(c) || std::string_view(",:]}[{\"").find(c) != std::string_view::npos; }
+bool EndsWord(char c) {
+  return IsWhiteSpace(c) || std::string_view(",:]}[{\"").find(c) != std::string_view::npos;
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The key that a quoted key text stands for, or nothing.

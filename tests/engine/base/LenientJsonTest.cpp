@@ -83,7 +83,8 @@ TEST(LenientJsonTest, AfterABreakTheReadingGoesOnFromAMemberThatStandsWhole) {
     std::vector<std::pair<std::string, std::string>> members;
   } cases[] = {
       {"\xEF\xBB\xBF{\"a\": 1, \"P\": \"x\"}", {{"P", R"("x")"}}},
-      {"not JSON\n{\"S\": 1, \"a\": [2], \"P\": \"x\"}", {{"S", "1"}, {"a", "[2]"}, {"P", R"("x")"}}},
+      {"not JSON\n{\"S\": 1, \"a\": [2], \"P\": \"x\"}",
+       {{"S", "1"}, {"a", "[2]"}, {"P", R"("x")"}}},
       {R"({a: 1, "P": "x"})", {{"P", R"("x")"}}},
       {std::string(5, '\0') + R"(: 1, "P": "x"})", {{"P", R"("x")"}}},
       // Read whole before the break, and after an end that came too soon, unless the object that
@@ -121,9 +122,9 @@ TEST(LenientJsonTest, AfterABreakTheReadingGoesOnFromAMemberThatStandsWhole) {
 TEST(LenientJsonTest, AMemberPassedOverWithNoValueBreaksTheStructureAsAReadOneDoes) {
   for (const bool isWanted : {true, false}) {
     const auto wants = [&](std::string_view key) { return key != "a" || isWanted; };
-    EXPECT_FALSE(ReadMembersLeniently(R"({"a": , "b": 1})", kLevels, [](const LenientMember&) {},
-                                      wants)
-                     .isWhole)
+    EXPECT_FALSE(
+        ReadMembersLeniently(R"({"a": , "b": 1})", kLevels, [](const LenientMember&) {}, wants)
+            .isWhole)
         << isWanted;
   }
 }

@@ -76,7 +76,8 @@ TEST(MemberScannerTest, StopsWhereTheStructureBreaks) {
 
 /// Its members that hold JSON, as the store reads them again one by one.
 std::vector<std::string> Readable(std::vector<std::string> members) {
-  std::erase_if(members, [](const std::string& m) { return !nlohmann::json::accept("{" + m + "}"); });
+  std::erase_if(members,
+                [](const std::string& m) { return !nlohmann::json::accept("{" + m + "}"); });
   return members;
 }
 
@@ -87,7 +88,8 @@ TEST(MemberScannerTest, AfterABreakItKeepsWhatAReadingOfTheWholeTextKeeps) {
       "{\n  \"Sound\": 6,\n  \"Other\": {\"UserData\": \"theirs\", \"Sound\": 9},\n"
       "  \"Name\": \"Thai\",\n  \"List\": [{\"Sound\": 9, \"UserData\": \"theirs\"}, 2],\n"
       "  \"Word\": \"UserData\",\n  \"Quote\": \"\\\"UserData\\\": \\\"theirs\\\"\",\n"
-      "  \"Slashes\": \"\\\\\\\\\",\n  \"UserData\": \"{\\\"countPlay\\\":2}\",\n  \"Zone\": 1\n}\n";
+      "  \"Slashes\": \"\\\\\\\\\",\n  \"UserData\": \"{\\\"countPlay\\\":2}\",\n  \"Zone\": "
+      "1\n}\n";
   std::vector<std::string> broken;
   for (size_t at = 0; at < text.size(); ++at) {
     broken.push_back(std::string(at + 1, '\0') + text.substr(at + 1));

@@ -74,8 +74,8 @@ GeneratedStore Generate(Random& dice, int version) {
   for (size_t i = 0; i < members.size(); ++i) {
     if (i > 0) store.text += isIndented ? ",\n  " : ",";
     members[i].at = store.text.size();
-    store.text += fmt::format(R"("{}":{}{})", members[i].key, isIndented ? " " : "",
-                              members[i].text);
+    store.text +=
+        fmt::format(R"("{}":{}{})", members[i].key, isIndented ? " " : "", members[i].text);
     members[i].end = store.text.size();
   }
   store.text += isIndented ? "\n}\n" : "}";
@@ -147,8 +147,7 @@ std::optional<Preferences::Value> AfterTheBreak(const Break& broken, const Store
   return broken.Spares(member) ? member.value : lost;
 }
 
-std::optional<Preferences::Value> ValueOf(const Preferences::Values& values,
-                                          std::string_view key) {
+std::optional<Preferences::Value> ValueOf(const Preferences::Values& values, std::string_view key) {
   const auto found = values.find(key);
   return found == values.end() ? std::nullopt : std::optional(found->second);
 }
@@ -179,8 +178,8 @@ TEST_F(StoreFileTest, ABreakBeforeTheProfileCostsNothingThatStandsWholeAfterIt) 
     const GeneratedStore store = Generate(dice, 2);
     for (const Break& broken : BreaksBeforeTheProfile(store, 1)) {
       ++checked;
-      SCOPED_TRACE(fmt::format("{:?}, broken from byte {} to {}", store.text, broken.start,
-                               broken.end));
+      SCOPED_TRACE(
+          fmt::format("{:?}, broken from byte {} to {}", store.text, broken.start, broken.end));
       folder.Write("preferences.json", broken.text);
       ExpectSpared(ReadStoreFile(folder.Path() / "preferences.json", keys), store, broken);
     }
@@ -195,8 +194,8 @@ TEST_F(StoreFileTest, InAStoreTooLongToBeReadWholeTooABreakBeforeTheProfileCosts
   for (int stores = 0; stores < 2; ++stores) {
     const GeneratedStore store = Generate(dice, 2);
     for (const Break& broken : BreaksBeforeTheProfile(store, 7)) {
-      SCOPED_TRACE(fmt::format("{:?}, broken from byte {} to {}", store.text, broken.start,
-                               broken.end));
+      SCOPED_TRACE(
+          fmt::format("{:?}, broken from byte {} to {}", store.text, broken.start, broken.end));
       std::string text = broken.text;
       text.replace(text.rfind('}'), 1, stray);
       folder.Write("preferences.json", text);
@@ -214,8 +213,8 @@ TEST_F(StoreFileTest, AfterABreakTheStoresOwnProfileIsTakenAndTheLastGoodCopyGiv
     const GeneratedStore store = Generate(dice, 2);
     for (const Break& broken : BreaksBeforeTheProfile(store, 11)) {
       const auto copy = static_cast<Copy>(checked++ % 3);
-      SCOPED_TRACE(fmt::format("{:?}, broken from byte {} to {}, copy {}", store.text,
-                               broken.start, broken.end, static_cast<int>(copy)));
+      SCOPED_TRACE(fmt::format("{:?}, broken from byte {} to {}, copy {}", store.text, broken.start,
+                               broken.end, static_cast<int>(copy)));
       fs::remove(folder.Path() / "preferences.damaged-1.json");
       fs::remove(folder.Path() / "preferences.last-good.json");
       if (copy != Copy::None) {
@@ -233,9 +232,9 @@ TEST_F(StoreFileTest, AfterABreakTheStoresOwnProfileIsTakenAndTheLastGoodCopyGiv
         if (!member.value || (!broken.Spares(member) && !broken.losesWhatItTouches)) continue;
         const auto inCopy = std::ranges::find(older.members, member.key, &StoredMember::key);
         const std::optional<Preferences::Value> lost =
-            copy == Copy::Same                                   ? member.value
+            copy == Copy::Same                                    ? member.value
             : copy == Copy::None || inCopy == older.members.end() ? std::nullopt
-                                                                 : inCopy->value;
+                                                                  : inCopy->value;
         const std::optional<Preferences::Value> expected = AfterTheBreak(broken, member, lost);
         if (const auto* number = expected ? std::get_if<int64_t>(&*expected) : nullptr) {
           EXPECT_EQ(preferences.GetInt(member.key, -1), *number) << member.key;
