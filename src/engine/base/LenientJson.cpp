@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/Stretches.h"
+
 namespace yard {
 namespace {
 
@@ -118,21 +120,14 @@ class LenientReader {
     // Where a search after a break begins: past the last member read whole.
     size_t searchFrom = 0;
     bool isResumed = false;
-    // Of a stretch read after a break, until it shows where it stands.
-    std::vector<HeldMember> held;
-    // Of the last such stretch that reached the object's end.
-    std::vector<HeldMember> ended;
-    // Of stretches that broke again, that another reached the end after, or that came after the
-    // end that the first reached: these might have stood within another value, or outside the
-    // object, so a member of the same key that is sure is taken over them.
-    std::vector<HeldMember> unsure;
+    Stretches<HeldMember> stretches;
     bool hasFirstEnded = false;
     std::set<std::string, std::less<>> sureKeys;
     for (;;) {
       try {
         if (isResumed || !ReadsEmptyObject()) {
           do {
-            ReadMember(isResumed ? &held : nullptr, visit, wants, sureKeys);
+            ReadMember(isResumed ? &stretches : nullptr, visit, wants, sureKeys);
             // The quote that closed it may open a key, if the structure breaks after it.
             searchFrom = text[at - 1] == '"' ? at - 1 : at;
           } while (Separated('}'));
@@ -141,21 +136,17 @@ class LenientReader {
         SkipWhiteSpace();
         const bool isNested =
             at < text.size() && std::string_view(",}]").find(text[at]) != std::string_view::npos;
-        hasFirstEnded = hasFirstEnded || !isResumed;
-        if (isResumed && !isNested && !hasFirstEnded) {
-          std::ranges::move(ended, std::back_inserter(unsure));
-          ended = std::move(held);
-        } else if (isResumed && !isNested) {
-          std::ranges::move(held, std::back_inserter(unsure));
+        if (isResumed) {
+          stretches.End(isNested, hasFirstEnded);
+        } else {
+          hasFirstEnded = true;
         }
-        held.clear();
         searchFrom = at;
         ExpectTheEnd();
         break;
       } catch (const std::runtime_error& error) {
         if (result.isWhole) result = {false, error.what()};
-        std::ranges::move(held, std::back_inserter(unsure));
-        held.clear();
+        stretches.Break();
       }
       const std::optional<size_t> resumption =
           resumesAt ? Resumption(searchFrom, resumesAt) : std::nullopt;
@@ -164,19 +155,12 @@ class LenientReader {
       searchFrom = at + 1;
       isResumed = true;
     }
-    const auto handOver = [&](const HeldMember& member) {
+    stretches.ForEachCounted(sureKeys, [&](const HeldMember& member) {
       if (!wants || wants(member.key)) {
         visit({member.key, member.value, text.substr(member.from, member.to - member.from),
                member.isReadable});
       }
-    };
-    for (const HeldMember& member : ended) {
-      sureKeys.insert(member.key);
-      handOver(member);
-    }
-    for (const HeldMember& member : unsure) {
-      if (!sureKeys.contains(member.key)) handOver(member);
-    }
+    });
     return result;
   }
 
@@ -199,7 +183,7 @@ class LenientReader {
 
   /// Reads one member, and hands it over, or holds it. The keys of those handed over or passed
   /// over are `sure`.
-  void ReadMember(std::vector<HeldMember>* held, FunctionRef<void(const LenientMember&)> visit,
+  void ReadMember(Stretches<HeldMember>* held, FunctionRef<void(const LenientMember&)> visit,
                   FunctionRef<bool(std::string_view)> wants,
                   std::set<std::string, std::less<>>& sure) {
     const std::optional<std::string> key = Key();
@@ -219,7 +203,7 @@ class LenientReader {
     const bool isReadable = reading.unreadable == unreadableBefore;
     if (!held) sure.insert(*key);
     if (held) {
-      held->push_back({*key, std::move(value), from, at, isReadable});
+      held->Hold({*key, std::move(value), from, at, isReadable});
     } else {
       visit({*key, value, text.substr(from, at - from), isReadable});
     }

@@ -53,22 +53,16 @@ bool MemberScanner::Take(std::string_view piece) {
 
 std::vector<std::string> MemberScanner::Members() const {
   std::vector<std::string> all = members;
-  std::vector<Found> endedNow = ended;
-  std::vector<Found> unsureNow = unsure;
-  if (state == State::AfterEnd && isResumed && !hasEnded) {
-    std::ranges::move(endedNow, std::back_inserter(unsureNow));
-    endedNow = held;
-  } else if (!isSought) {
-    std::ranges::copy(held, std::back_inserter(unsureNow));
+  // As if the text ended here.
+  Stretches<Found> found = stretches;
+  if (state == State::AfterEnd && isResumed) {
+    found.End(false, hasEnded);
+  } else if (isSought) {
+    found.Drop();
+  } else {
+    found.Break();
   }
-  std::set<std::string, std::less<>> sure = sureKeys;
-  for (const Found& found : endedNow) {
-    sure.insert(found.key);
-    all.push_back(found.member);
-  }
-  for (const Found& found : unsureNow) {
-    if (!sure.contains(found.key)) all.push_back(found.member);
-  }
+  found.ForEachCounted(sureKeys, [&](const Found& member) { all.push_back(member.member); });
   return all;
 }
 
@@ -291,7 +285,7 @@ void MemberScanner::EndValue() {
   if (isKept) {
     std::string name = KeyOf(key).value_or("");
     if (isResumed || isSought) {
-      held.push_back({std::move(name), std::move(member)});
+      stretches.Hold({std::move(name), std::move(member)});
     } else {
       sureKeys.insert(std::move(name));
       members.push_back(std::move(member));
@@ -319,10 +313,9 @@ void MemberScanner::Break(char c, bool isAfterQuote) {
   }
   hasBroken = true;
   if (isSought) {
-    held.clear();
+    stretches.Drop();
   } else {
-    std::ranges::move(held, std::back_inserter(unsure));
-    held.clear();
+    stretches.Break();
   }
   isSought = isResumed = isKept = false;
   member.clear();
@@ -350,13 +343,7 @@ void MemberScanner::CloseStretch() {
 void MemberScanner::FollowEnd(char c) {
   // A member of an object within another value is followed by more of the outer structure.
   const bool isNested = c == ',' || c == '}' || c == ']';
-  if (isResumed && !isNested && !hasEnded) {
-    std::ranges::move(ended, std::back_inserter(unsure));
-    ended = std::move(held);
-  } else if (isResumed && !isNested) {
-    std::ranges::move(held, std::back_inserter(unsure));
-  }
-  held.clear();
+  if (isResumed) stretches.End(isNested, hasEnded);
   isResumed = false;
   Break(c);
 }

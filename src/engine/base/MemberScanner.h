@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/FunctionRef.h"
+#include "engine/base/Stretches.h"
 
 namespace yard {
 
@@ -129,10 +130,8 @@ class MemberScanner {
   /// Those read before any break.
   std::vector<std::string> members;
   std::set<std::string, std::less<>> sureKeys;
-  /// As `ReadMembersLeniently` holds them.
-  std::vector<Found> held;
-  std::vector<Found> ended;
-  std::vector<Found> unsure;
+  /// Those found after a break.
+  Stretches<Found> stretches;
 };
 
 }  // namespace yard
