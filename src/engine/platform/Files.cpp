@@ -38,26 +38,28 @@ std::pair<FileDescriptor, fs::path> MakeDraft(const fs::path& file) {
   return {std::move(draft), fs::path(std::move(name))};
 }
 
-/// Says once for each folder that its file system cannot sync it.
-void TellUnsyncedOnce(const fs::path& folder) {
+/// Says once for each folder, and each reason, that it cannot be synced.
+void TellUnsyncedOnce(const fs::path& folder, std::string_view why) {
   static std::mutex mutex;
   static std::set<std::string, std::less<>> told;
   const std::scoped_lock lock(mutex);
-  if (!told.insert(folder.string()).second) return;
-  LogWarning(
-      "The file system of {} cannot sync a folder; saves there reach the disk whenever the "
-      "system writes them",
-      folder.string());
+  if (!told.insert(fmt::format("{}\n{}", folder.string(), why)).second) return;
+  LogWarning("{} cannot be synced: {}; saves there reach the disk whenever the system writes them",
+             folder.string(), why);
 }
 
-/// Makes a rename in the folder outlast a power cut. A file system that cannot sync a folder (as
-/// some network and shared ones answer) is taken as a disk that does not do it.
+/// Makes a rename in the folder outlast a power cut. A folder that cannot be synced, as some
+/// network and shared file systems answer, or as one that may be written but not read cannot be
+/// opened to be, is taken as a disk that does not do it: the rename has been made.
 void SyncFolder(const fs::path& folder) {
   const FileDescriptor handle(folder, O_RDONLY | O_DIRECTORY);
-  Require(handle.IsOpen(), "cannot sync", folder);
+  if (!handle.IsOpen()) {
+    Require(errno == EACCES, "cannot sync", folder);
+    return TellUnsyncedOnce(folder, "it may not be read");
+  }
   if (fsync(handle.Number()) == 0) return;
   Require(errno == EINVAL, "cannot sync", folder);
-  TellUnsyncedOnce(folder);
+  TellUnsyncedOnce(folder, "its file system cannot sync a folder");
 }
 
 fs::path FolderOf(const fs::path& file) {

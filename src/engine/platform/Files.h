@@ -36,8 +36,9 @@ FileKind ReadFileInPieces(const std::filesystem::path& file, size_t pieceBytes,
 /// nothing holds, so that nothing found beside the file, a link or a folder, is met or written
 /// through.
 /// Throws std::filesystem::filesystem_error, naming the file that failed, when the new text may not
-/// have reached the disk. A folder that its file system cannot sync counts as synced, and is
-/// logged once. Throws std::invalid_argument for a file that is not written through drafts.
+/// have reached the disk. A folder that cannot be synced, as its file system refuses or as it may
+/// not be read, counts as synced, and is logged once. Throws std::invalid_argument for a file that
+/// is not written through drafts.
 void ReplaceFile(const std::filesystem::path& file, std::string_view text);
 
 /// Removes the drafts of the game's own files (see Drafts.h) that a run stopped while writing left

@@ -424,31 +424,40 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeSyncedIsADiskThatDoesNotDoIt) {
-  Save("Pip");
-  std::vector<std::string> log;
-  const LogListener listener([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  // A file system that refuses to sync a folder, and a folder that may be entered and written but
+  // not read (mode 0300), which cannot be opened to be synced.
   const std::string where = fs::canonical(folder.Path()).string();
-  Preferences preferences = Open();
-  {
-    const FileFault unsynced(FileFault::Call::Sync, where, EINVAL);
-    for (const char* name : {"Hexie", "Mo", "Zed"}) {
-      preferences.SetString("Name", name);
-      EXPECT_TRUE(preferences.Flush()) << name;
-      EXPECT_EQ(preferences.CurrentFailure(), std::nullopt);
-      EXPECT_EQ(Open().GetString("Name"), name);
-      EXPECT_EQ(folder.Read(kLastGood), folder.Read(kStore)) << name;
+  for (const auto& [call, ending, error] :
+       {std::tuple(FileFault::Call::Sync, where, EINVAL),
+        std::tuple(FileFault::Call::Open, folder.Path().string(), EACCES)}) {
+    Save("Pip");
+    std::vector<std::string> log;
+    const LogListener listener([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+    Preferences preferences = Open();
+    {
+      const FileFault unsynced(call, ending, error);
+      for (const char* name : {"Hexie", "Mo", "Zed"}) {
+        preferences.SetString("Name", name);
+        EXPECT_TRUE(preferences.Flush()) << name << " " << error;
+        EXPECT_EQ(preferences.CurrentFailure(), std::nullopt);
+        EXPECT_EQ(Open().GetString("Name"), name);
+        EXPECT_EQ(folder.Read(kLastGood), folder.Read(kStore)) << name;
+      }
     }
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [&](const std::string& line) {
+                                      return line.find(folder.Path().string()) !=
+                                                 std::string::npos &&
+                                             line.find("sync") != std::string::npos;
+                                    }),
+              1)
+        << error;
   }
-  EXPECT_EQ(std::ranges::count_if(log,
-                                  [&](const std::string& line) {
-                                    return line.find(folder.Path().string()) != std::string::npos &&
-                                           line.find("sync") != std::string::npos;
-                                  }),
-            1);
 
   // Any other failure to sync is a failure to save.
   const FileFault failing(FileFault::Call::Sync, where, EIO);
   const ExpectedErrors errors;
+  Preferences preferences = Open();
   preferences.SetString("Name", "Lost");
   EXPECT_FALSE(preferences.Flush());
   EXPECT_EQ(preferences.CurrentFailure(), Preferences::Failure::Disk);
