@@ -82,4 +82,18 @@ void Picture::SavePng(const std::filesystem::path& file) const {
   }
 }
 
+Picture Picture::LoadPng(const std::filesystem::path& file) {
+  const Surface read(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+  if (cairo_surface_status(read.get()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot read " + file.string());
+  }
+  Picture picture(cairo_image_surface_get_width(read.get()),
+                  cairo_image_surface_get_height(read.get()));
+  const CairoContext cairo = DrawOn(picture);
+  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cairo.get(), read.get(), 0, 0);
+  cairo_paint(cairo.get());
+  return picture;
+}
+
 }  // namespace yard

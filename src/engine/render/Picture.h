@@ -30,6 +30,8 @@ class Picture {
   void TurnGrey();
   /// Makes the folder if need be. Throws on failure.
   void SavePng(const std::filesystem::path& file) const;
+  /// Throws on a file that is missing or is not a PNG.
+  static Picture LoadPng(const std::filesystem::path& file);
 
  private:
   int width = 0;

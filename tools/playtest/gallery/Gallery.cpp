@@ -7,14 +7,14 @@
 namespace yard {
 
 Gallery::Gallery(const Options& options, uint64_t seed, Faults& faults)
-    : session(seed), folder(options.folder), faults(faults) {
+    : session(seed), keep(options.keep), faults(faults) {
   session.platform.device.language = options.language;
   session.Resize(options.size);
 }
 
 void Gallery::Take(std::string_view name, double seconds) {
   session.Wait(seconds);
-  if (!folder.empty()) Keep(name, session.TakePicture());
+  if (keep) Keep(name, session.TakePicture());
 
   const LabelFaults found = LabelFaults::Find(session.GetWorld());
   faults.missingGlyphs.insert(found.missingGlyphs.begin(), found.missingGlyphs.end());
@@ -24,8 +24,14 @@ void Gallery::Take(std::string_view name, double seconds) {
   });
 }
 
+Gallery::Keeper Gallery::SaveTo(const std::filesystem::path& folder) {
+  return [folder](std::string_view name, const Picture& picture) {
+    picture.SavePng(folder / fmt::format("{}.png", name));
+  };
+}
+
 void Gallery::Keep(std::string_view name, const Picture& picture) const {
-  if (!folder.empty()) picture.SavePng(folder / fmt::format("{}.png", name));
+  if (keep) keep(name, picture);
 }
 
 }  // namespace yard

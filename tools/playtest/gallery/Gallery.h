@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,9 +20,14 @@ namespace yard {
 /// Takes the pictures of one shot, and notes the labels that do not come out whole in them.
 class Gallery {
  public:
+  /// Takes each picture by its name.
+  using Keeper = std::function<void(std::string_view name, const Picture& picture)>;
+  /// Saves each as "<name>.png" in `folder`.
+  static Keeper SaveTo(const std::filesystem::path& folder);
+
   struct Options {
     /// With none, labels are only measured and nothing is drawn.
-    std::filesystem::path folder;
+    Keeper keep;
     SystemLanguage language = SystemLanguage::English;
     Vec2 size{1280, 720};
   };
@@ -39,13 +45,13 @@ class Gallery {
   Session session;
   Hands hands{session};
 
-  /// Lets things settle for `seconds`, then saves "<name>.png".
+  /// Lets things settle for `seconds`, then keeps a picture of the screen.
   void Take(std::string_view name, double seconds = 1);
-  /// Saves a picture made of others as "<name>.png".
+  /// Keeps a picture made of others.
   void Keep(std::string_view name, const Picture& picture) const;
 
  private:
-  std::filesystem::path folder;
+  Keeper keep;
   Faults& faults;
 };
 
