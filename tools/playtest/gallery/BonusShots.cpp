@@ -31,7 +31,7 @@ const Shot kDaily("daily", "the login calendar through a week", [](Gallery& gall
   gallery.Take("daily-all-claimed");
 });
 
-const Shot kLadder("ladder", "the reward ladder, new and half climbed", [](Gallery& gallery) {
+const Shot kLadder("ladder", "the reward ladder, from new to gems", [](Gallery& gallery) {
   StartAtHome(gallery.session);
   UIController::Instance().ShowRewardProgressWindow();
   gallery.Take("ladder-new");
@@ -40,6 +40,10 @@ const Shot kLadder("ladder", "the reward ladder, new and half climbed", [](Galle
   gallery.hands.Tap("Step1/Claim");
   AdViewer(gallery.session).Watch();
   gallery.Take("ladder-climbing", 2);
+  gallery.hands.Tap("Step2/Claim");
+  AdViewer(gallery.session).Watch();
+  gallery.Take("ladder-gems-flying", 0.3);
+  gallery.Take("ladder-gems-paid", 2);
 });
 
 const Shot kSpin("spin", "the lucky spin, from free to paid", [](Gallery& gallery) {

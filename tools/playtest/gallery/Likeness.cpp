@@ -1,8 +1,9 @@
 #include "playtest/gallery/Likeness.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 namespace yard {
 namespace {
@@ -33,7 +34,9 @@ uint32_t Pixel(const std::array<int, 4>& channels) {
 
 int Moved(uint32_t a, uint32_t b) {
   int most = 0;
-  for (const int shift : kShifts) most = std::max(most, std::abs(Channel(a, shift) - Channel(b, shift)));
+  for (const int shift : kShifts) {
+    most = std::max(most, std::abs(Channel(a, shift) - Channel(b, shift)));
+  }
   return most;
 }
 

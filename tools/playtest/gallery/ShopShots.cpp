@@ -63,5 +63,14 @@ const Shot kShop("shop", "the shop from end to end, and the sale offer", [](Gall
   }
 });
 
+const Shot kSaleAtHome("sale-at-home", "the sale offer that a visit home opens",
+                       [](Gallery& gallery) {
+                         UserData profile = ReturningProfile();
+                         profile.countPlay = 3;
+                         profile.claimSevenDay.assign(UserData::kLoginDays, 1);
+                         ArriveHome(gallery.session, profile);
+                         gallery.Take("sale-at-home", 2);
+                       });
+
 }  // namespace
 }  // namespace yard

@@ -15,7 +15,7 @@ void OpenMapAfter(int won) {
   UIController::Instance().ShowStoryModeWindow(StoryModeWindowProperties::Of(game));
 }
 
-const Shot kStory("story", "the story map's pages, new, locked and won", [](Gallery& gallery) {
+const Shot kStory("story", "the story map: new, locked, won, pressed", [](Gallery& gallery) {
   StartAtHome(gallery.session);
   OpenMapAfter(0);
   gallery.Take("story-new");
@@ -27,6 +27,12 @@ const Shot kStory("story", "the story map's pages, new, locked and won", [](Gall
     OpenMapAfter(won);
     gallery.Take(fmt::format("story-{}-won", won));
   }
+  // From a stage won back to the next, as a player goes.
+  OpenMapAfter(14);
+  gallery.hands.Tap("Stage12");
+  gallery.Take("story-won-pressed", 0.3);
+  gallery.hands.Tap("Stage15");
+  gallery.Take("story-next-pressed", 0.3);
 });
 
 }  // namespace

@@ -30,13 +30,17 @@ UserData SavedProfile(Session& session) {
   return ReadProfile(session.GetPreferences().GetString(NameConstants::UserData));
 }
 
-void StartAtHome(Session& session, const UserData& profile) {
+void ArriveHome(Session& session, const UserData& profile) {
   StoreProfile(session, profile);
   session.Start();
   if (!session.WaitUntil([&] { return session.GetWorld().SceneName() == "Home"; },
                          kPatienceSeconds)) {
     throw PlaytestFailure("the game did not reach the home screen");
   }
+}
+
+void StartAtHome(Session& session, const UserData& profile) {
+  ArriveHome(session, profile);
   CloseWindows(session);
 }
 

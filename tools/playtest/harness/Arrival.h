@@ -15,6 +15,10 @@ void StoreProfile(Session& session, const UserData& profile);
 /// The profile as it was last saved.
 UserData SavedProfile(Session& session);
 
+/// Starts the game on the profile, and runs until it is on the home screen, with the windows
+/// that a visit there opens.
+void ArriveHome(Session& session, const UserData& profile);
+
 /// Starts the game on the profile, and leaves it on the home screen with every window closed.
 void StartAtHome(Session& session, const UserData& profile = ReturningProfile());
 
