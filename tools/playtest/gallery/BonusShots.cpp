@@ -42,7 +42,7 @@ const Shot kLadder("ladder", "the reward ladder, from new to gems", [](Gallery& 
   gallery.Take("ladder-climbing", 2);
   gallery.hands.Tap("Step2/Claim");
   AdViewer(gallery.session).Watch();
-  gallery.Take("ladder-gems-flying", 0.3);
+  gallery.Take("ladder-gems-landing");
   gallery.Take("ladder-gems-paid", 2);
 });
 
