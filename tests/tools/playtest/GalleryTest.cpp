@@ -28,11 +28,7 @@ TEST_P(GalleryShot, LooksAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryShot, testing::ValuesIn(ShotNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+                         [](const auto& info) { return AsTestName(info.param); });
 
 }  // namespace
 }  // namespace yard
